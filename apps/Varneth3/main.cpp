@@ -1,0 +1,7 @@
+// Varneth3: the full edition, the planner with the workspace panel.
+
+#include "apps/planner_main.h"
+
+int main(int argc, char** argv) {
+  return varneth::apps::RunPlanner(argc, argv, varneth::sheet::Edition::Full);
+}

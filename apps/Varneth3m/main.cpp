@@ -1,0 +1,7 @@
+// Varneth3m: the compact edition, the planner without the workspace panel.
+
+#include "apps/planner_main.h"
+
+int main(int argc, char** argv) {
+  return varneth::apps::RunPlanner(argc, argv, varneth::sheet::Edition::Compact);
+}

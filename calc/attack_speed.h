@@ -1,0 +1,32 @@
+#pragma once
+// Attack speed and the cast time factor.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/checks.h"
+
+namespace varneth::calc {
+
+// The base value b of the right-hand weapon: `WeaponAspdBase` at the index that the
+// column's `WeaponSlotMap` entry for list position `weaponPos` holds (a text, read as a
+// 32-bit integer). A position below 1 is nothing in hand, b = 200. Nothing when the entry is
+// not a whole number in the table, or the position lies past the slots.
+std::optional<double> WeaponAspdBaseOf(int weaponPos, const std::array<std::string, 13>& slots);
+
+struct AttackSpeedInputs {
+  double weaponBase = 200;     // b
+  double speedAgi = 0;         // `SpeedAgi`
+  double speedDex = 0;         // `SpeedDex`
+  double potionRate = 0;       // `SpeedPotionRate` of the checked potion
+  double cavalryDivisor = 1;   // `CavalryAspdDivisor` of the cavalry choice
+};
+
+// `AttackSpeed`: rounded to two decimals, halves judged on the 15-digit decimal form.
+double AttackSpeed(const AttackSpeedInputs& in, const CheckValues& c);
+
+// The cast time factor, unbounded: DEX above 150 makes it negative.
+double CastTime(double speedDex, const CheckValues& c);
+
+}  // namespace varneth::calc

@@ -1,0 +1,123 @@
+#include "calc/column.h"
+
+#include <cstdint>
+
+#include "calc/attack_speed.h"
+#include "calc/damage.h"
+#include "calc/flee_hit_crit.h"
+#include "calc/hp_sp.h"
+#include "calc/matk_atk.h"
+#include "calc/read_back.h"
+#include "calc/stat_sums.h"
+#include "convert/convert.h"
+#include "data/job_bonus.h"
+#include "data/tables.h"
+
+namespace varneth::calc {
+
+namespace {
+
+using convert::NumberToText;
+
+// The reads that must be numbers for the pass to go on.
+struct StrictReads {
+  double level, vit, intel, strExtra, vitExtra, intExtra;
+};
+
+std::optional<StrictReads> ReadStrict(const ColumnInputs& in) {
+  const auto level = convert::StrictNumber(in.stats[0]);
+  const auto vit = convert::StrictNumber(in.stats[1 + kVit]);
+  const auto intel = convert::StrictNumber(in.stats[1 + kInt]);
+  const auto strExtra = convert::StrictNumber(in.extraBonus[kStr]);
+  const auto vitExtra = convert::StrictNumber(in.extraBonus[kVit]);
+  const auto intExtra = convert::StrictNumber(in.extraBonus[kInt]);
+  if (!level || !vit || !intel || !strExtra || !vitExtra || !intExtra) return std::nullopt;
+  return StrictReads{*level, *vit, *intel, *strExtra, *vitExtra, *intExtra};
+}
+
+std::optional<StatValues> ReadLenient(const ColumnInputs& in) {
+  if (in.jobLevel < 0) return std::nullopt;
+  StatValues v;
+  v.baseLevel = convert::LeadingNumber(in.stats[0]);
+  for (int s = 0; s < 6; ++s) {
+    const std::optional<std::int16_t> bonus = data::JobBonus(in.job, in.jobLevel, s);
+    if (!bonus) return std::nullopt;
+    v.jobBonus[s] = *bonus;
+    v.base[s] = convert::LeadingNumber(in.stats[1 + s]);
+    v.extra[s] = convert::LeadingNumber(in.extraBonus[s]);
+  }
+  return v;
+}
+
+template <typename Table>
+bool InTable(int position, const Table& table) {
+  return position >= 0 && position < static_cast<int>(table.size());
+}
+
+}  // namespace
+
+std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
+  const std::optional<StatValues> read = ReadLenient(in);  // also no job, no job level
+  const std::optional<StrictReads> strict = ReadStrict(in);
+  const std::optional<double> weaponBase = WeaponAspdBaseOf(in.weaponPos, in.weaponSlots);
+  if (!read || !strict || !weaponBase || !InTable(in.cavalry, data::CavalryAspdDivisor) ||
+      !InTable(in.element, data::ElementRate) || !InTable(in.potion, data::SpeedPotionRate)) {
+    return std::nullopt;
+  }
+  const StatValues& v = *read;
+  const CheckValues& c = in.check;
+
+  ColumnOutputs out;
+  out.jobBonusLabels = JobBonusLabels(v, c);
+  const HpSp hpSp = ComputeHpSp({strict->level, strict->vit, strict->intel, v.jobBonus[kVit],
+                                 v.jobBonus[kInt], v.extra[kVit], v.extra[kInt],
+                                 data::JobHpFactor[in.job], data::JobSpFactor[in.job]},
+                                c);
+  out.hp = NumberToText(hpSp.maxHp);
+  out.sp = NumberToText(hpSp.maxSp);
+  const double hit = Hit(v, c);
+  out.flee = NumberToText(Flee(v, c));
+  out.hit = NumberToText(hit);
+  const double magicInt = MagicInt(v, strict->intExtra, c);
+  const MatkRange matk = Matk(magicInt, c[kStaff]);
+  out.matkLow = NumberToText(matk.low);
+  out.matkHigh = NumberToText(matk.high);
+  const double atk = Atk(AttackStr(v, strict->strExtra, c));
+  out.atk = NumberToText(atk);
+  const double crit = CritRate(v, c, in.weaponText);
+  out.crit = NumberToText(crit);
+  const double speedDex = SpeedDex(v, c);
+  const double attackSpeed =
+      AttackSpeed({*weaponBase, SpeedAgi(v, c), speedDex, data::SpeedPotionRate[in.potion],
+                   data::CavalryAspdDivisor[in.cavalry]},
+                  c);
+  out.attackSpeed = NumberToText(attackSpeed);
+  out.castTime = convert::FormatPattern(CastTime(speedDex, c), convert::Pattern::Fix0_3);
+  out.spRegen = NumberToText(SpRegen(magicInt, hpSp.buffedSp, c));
+  out.hpRegen =
+      NumberToText(HpRegen(strict->vitExtra, strict->vit, v.jobBonus[kVit], hpSp.rawHp, c));
+
+  using convert::LeadingNumber;
+  DamageInputs damage;
+  damage.magicMode = c[kMagicMode];
+  damage.hit = ReadBack(out.hit, hit);
+  damage.matkLow = ReadBack(out.matkLow, matk.low);
+  damage.matkHigh = ReadBack(out.matkHigh, matk.high);
+  damage.baseLevel = v.baseLevel;
+  damage.speedDex = speedDex;
+  damage.atk = atk;
+  damage.critRate = crit;
+  damage.attackSpeed = attackSpeed;
+  damage.weaponText = in.weaponText;
+  damage.mastery = in.mastery;
+  damage.elementRate = data::ElementRate[in.element];
+  damage.sureHit = LeadingNumber(in.sureHit);
+  damage.weaponAtk = LeadingNumber(in.weaponAtk);
+  damage.flatBonus = LeadingNumber(in.flatBonus);
+  damage.def = LeadingNumber(in.def);
+  damage.vitDef = LeadingNumber(in.vitDef);
+  out.damage = DamageText(damage);
+  return out;
+}
+
+}  // namespace varneth::calc

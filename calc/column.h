@@ -1,0 +1,44 @@
+#pragma once
+// The pure computation of one column: the raw contents of the column's controls in, the texts
+// of its outputs out. RecalcColumn reads the controls into ColumnInputs, calls ComputeColumn
+// and writes the ColumnOutputs back; the steps (stat sums, HP/SP, Flee/HIT/critical rate,
+// MATK/ATK, attack speed/cast time, damage) are pure functions of their own files.
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/checks.h"
+
+namespace varneth::calc {
+
+struct ColumnInputs {
+  int job = -1;                             // Combo1 list position (-1 none)
+  int jobLevel = -1;                        // Combo2 list position
+  std::array<std::string, 7> stats;         // Text1(7c + 0 .. 6): level, STR .. LUK
+  std::array<std::string, 6> extraBonus;    // Label6(6c + 0 .. 5) captions
+  CheckValues check{};                      // check[n] = Value of Check<n>(c)
+  int cavalry = -1;                         // Combo3 list position
+  int weaponPos = -1;                       // Combo4 list position
+  std::string weaponText;                   // Combo4 text
+  std::array<std::string, 13> weaponSlots;  // WeaponSlotMap(13c .. 13c + 12)
+  int potion = 4;                           // first k whose Option2(4c + k) is selected, else 4
+  int mastery = 0;                          // Combo6 list position
+  int element = -1;                         // Combo9 list position
+  std::string sureHit, weaponAtk, flatBonus, def, vitDef;  // Text10, 11, 19, 20, 21
+};
+
+// The texts to write, in the order the pass writes them.
+struct ColumnOutputs {
+  std::array<std::string, 6> jobBonusLabels;  // Label2(6c + s); index 2 (VIT) stays empty
+  std::string hp, sp, flee, hit, matkLow, matkHigh, atk, crit, attackSpeed, castTime, spRegen,
+      hpRegen, damage;
+};
+
+// Nothing when the pass cannot be computed and must write nothing: no job (or a job past
+// the table), no job level, cavalry or element position inside its table, a base level, VIT
+// or INT field or a STR, VIT or INT extra bonus caption that is not a number (these are read
+// strictly), or a weapon slot entry that is no index of `WeaponAspdBase`.
+std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in);
+
+}  // namespace varneth::calc

@@ -1,0 +1,74 @@
+#include "calc/recalc_column.h"
+
+#include "calc/column.h"
+#include "sheet/form1.h"
+
+namespace varneth::calc {
+
+namespace {
+
+constexpr int kStatFields = 7;
+constexpr int kStats = 6;
+constexpr int kPotions = 4;
+constexpr int kWeaponSlots = 13;
+
+ColumnInputs ReadInputs(const sheet::Form1& f, int c) {
+  ColumnInputs in;
+  in.job = f.Combo1[c]->ListIndex();
+  in.jobLevel = f.Combo2[c]->ListIndex();
+  for (int k = 0; k < kStatFields; ++k) in.stats[k] = f.Text1[kStatFields * c + k]->Text();
+  for (int s = 0; s < kStats; ++s) in.extraBonus[s] = f.Label6[kStats * c + s]->Caption();
+  for (std::size_t n = 1; n < f.Check.size(); ++n) in.check[n] = f.Check[n][c]->Value();
+  in.cavalry = f.Combo3[c]->ListIndex();
+  in.weaponPos = f.Combo4[c]->ListIndex();
+  in.weaponText = f.Combo4[c]->Text();
+  for (int n = 0; n < kWeaponSlots; ++n) {
+    in.weaponSlots[n] = f.WeaponSlotMap[static_cast<std::size_t>(kWeaponSlots * c + n)];
+  }
+  in.potion = kPotions;
+  for (int k = 0; k < kPotions; ++k) {
+    if (f.Option2[kPotions * c + k]->Value()) {
+      in.potion = k;
+      break;
+    }
+  }
+  in.mastery = f.Combo6[c]->ListIndex();
+  in.element = f.Combo9[c]->ListIndex();
+  in.sureHit = f.Text10[c]->Text();
+  in.weaponAtk = f.Text11[c]->Text();
+  in.flatBonus = f.Text19[c]->Text();
+  in.def = f.Text20[c]->Text();
+  in.vitDef = f.Text21[c]->Text();
+  return in;
+}
+
+void WriteOutputs(sheet::Form1& f, int c, ColumnOutputs& out) {
+  for (int s = 0; s < kStats; ++s) {
+    // The VIT label keeps what the job and job level selections wrote.
+    if (s != 2) f.Label2[kStats * c + s]->SetCaption(std::move(out.jobBonusLabels[s]));
+  }
+  f.Text3[2 * c]->SetText(std::move(out.hp));
+  f.Text3[2 * c + 1]->SetText(std::move(out.sp));
+  f.Text4[c]->SetText(std::move(out.flee));
+  f.Text5[c]->SetText(std::move(out.hit));
+  f.Text7[2 * c]->SetText(std::move(out.matkLow));
+  f.Text7[2 * c + 1]->SetText(std::move(out.matkHigh));
+  f.Text8[c]->SetText(std::move(out.atk));
+  f.Text14[c]->SetText(std::move(out.crit));
+  f.Text15[c]->SetText(std::move(out.attackSpeed));
+  f.Text18[c]->SetText(std::move(out.castTime));
+  f.Text17[c]->SetText(std::move(out.spRegen));
+  f.Text16[c]->SetText(std::move(out.hpRegen));
+  f.Text9[c]->SetText(std::move(out.damage));
+}
+
+}  // namespace
+
+void RecalcColumn(sheet::Form1& form, int column) {
+  if (!form.RecalcEnabled) return;
+  // An input the pass cannot read (no job, no list position, a strict read that fails)
+  // ends it before anything is written: the column keeps its last consistent figures.
+  if (auto out = ComputeColumn(ReadInputs(form, column))) WriteOutputs(form, column, *out);
+}
+
+}  // namespace varneth::calc

@@ -1,0 +1,14 @@
+#pragma once
+// RecalcColumn: reads column c's controls into plain inputs, runs the pure computation and
+// writes the column's outputs. It touches no other column and writes only controls without
+// handlers, so it never starts another pass.
+
+namespace varneth::sheet {
+class Form1;
+}
+
+namespace varneth::calc {
+
+void RecalcColumn(sheet::Form1& form, int column);
+
+}  // namespace varneth::calc

@@ -1,0 +1,45 @@
+#pragma once
+// The stat values a pass starts from and the sums that several steps share: the job bonus
+// labels, `SpeedAgi`, `SpeedDex`, `MagicInt` and `AttackStr`.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc/checks.h"
+
+namespace varneth::calc {
+
+// Stat numbers s.
+inline constexpr int kStr = 0;
+inline constexpr int kAgi = 1;
+inline constexpr int kVit = 2;
+inline constexpr int kInt = 3;
+inline constexpr int kDex = 4;
+inline constexpr int kLuk = 5;
+
+// What the lenient reads give: a text that does not begin with a number counts as 0.
+struct StatValues {
+  double baseLevel = 0;                    // L'
+  std::array<double, 6> base{};            // B_s, the stat fields
+  std::array<double, 6> extra{};           // A_s, the extra bonus captions
+  std::array<std::int16_t, 6> jobBonus{};  // J_s, `ColumnJobBonus`
+};
+
+// floor((J_s + B_s) x (C9 x share)): "集中力向上" adds 0.12 of AGI or DEX to the labels,
+// Flee and HIT, but 0.2 to the attack speed sums.
+double ConcentrationShare(const StatValues& v, int s, const CheckValues& c, double share);
+
+// The captions of `Label2`(6c + s) as number texts. Index kVit stays empty: the pass leaves
+// the VIT label as the job level selection wrote it.
+std::array<std::string, 6> JobBonusLabels(const StatValues& v, const CheckValues& c);
+
+double SpeedAgi(const StatValues& v, const CheckValues& c);
+double SpeedDex(const StatValues& v, const CheckValues& c);
+
+// `strictIntExtra` and `strictStrExtra` are the INT and STR extra bonus captions read
+// strictly; with "ブレス10" they pass through number text before they are added.
+double MagicInt(const StatValues& v, double strictIntExtra, const CheckValues& c);
+double AttackStr(const StatValues& v, double strictStrExtra, const CheckValues& c);
+
+}  // namespace varneth::calc

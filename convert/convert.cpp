@@ -1,0 +1,259 @@
+#include "convert/convert.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace varneth::convert {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  return pos;
+}
+
+// The longest number at `begin`. `leadExponent` is the decimal exponent of the first nonzero
+// digit, exponent included; from_chars reports overflow and underflow alike, and only this
+// tells them apart.
+struct NumberScan {
+  std::size_t end = 0;
+  bool hasDigits = false;
+  bool negative = false;
+  long leadExponent = 0;
+};
+
+NumberScan ScanNumber(std::string_view text, std::size_t begin) {
+  // Saturates the exponent far beyond the double range, so huge exponents cannot overflow.
+  constexpr long kExponentCap = 100000;
+  NumberScan scan;
+  std::size_t pos = begin;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    scan.negative = text[pos] == '-';
+    ++pos;
+  }
+  bool seenPoint = false;
+  bool seenNonzero = false;
+  long digitsBeforePoint = 0;  // significant ones, leading zeros excluded
+  long zerosAfterPoint = 0;    // before the first nonzero digit
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c == '.' && !seenPoint) {
+      seenPoint = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
+    scan.hasDigits = true;
+    seenNonzero = seenNonzero || c != '0';
+    if (!seenPoint && seenNonzero) ++digitsBeforePoint;
+    if (seenPoint && !seenNonzero) ++zerosAfterPoint;
+  }
+  scan.end = pos;
+  if (!scan.hasDigits) return scan;
+  scan.leadExponent = digitsBeforePoint > 0 ? digitsBeforePoint - 1 : -zerosAfterPoint - 1;
+
+  // An exponent counts only with at least one digit: "1e" and "1e+" end before the "e".
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    std::size_t expPos = pos + 1;
+    bool expNegative = false;
+    if (expPos < text.size() && (text[expPos] == '+' || text[expPos] == '-')) {
+      expNegative = text[expPos] == '-';
+      ++expPos;
+    }
+    if (expPos < text.size() && IsDigit(text[expPos])) {
+      long exponent = 0;
+      for (; expPos < text.size() && IsDigit(text[expPos]); ++expPos) {
+        exponent = std::min(kExponentCap, exponent * 10 + (text[expPos] - '0'));
+      }
+      scan.leadExponent += expNegative ? -exponent : exponent;
+      scan.end = expPos;
+    }
+  }
+  return scan;
+}
+
+// The scanned number as a double. from_chars takes no "+", so the sign is applied here.
+double ValueOf(std::string_view text, std::size_t begin, const NumberScan& scan) {
+  const std::size_t digits = begin + ((text[begin] == '+' || text[begin] == '-') ? 1 : 0);
+  double magnitude = 0;
+  const std::errc error =
+      std::from_chars(text.data() + digits, text.data() + scan.end, magnitude).ec;
+  if (error == std::errc::result_out_of_range) {
+    magnitude = scan.leadExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
+  return scan.negative ? -magnitude : magnitude;
+}
+
+// The value's decimal form with 15 significant digits: value = 0.d1d2..d15 x 10^(exponent+1),
+// so `exponent` is that of the first digit. Rounded exactly from the binary value.
+struct Decimal15 {
+  bool negative = false;
+  std::array<char, 15> digits{};
+  int exponent = 0;
+};
+
+Decimal15 ToDecimal15(double value) {
+  // "d.dddddddddddddde+ddd" with room to spare.
+  std::array<char, 32> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                    std::fabs(value), std::chars_format::scientific, 14);
+  Decimal15 decimal;
+  decimal.negative = std::signbit(value);
+  decimal.digits[0] = buffer[0];
+  for (std::size_t i = 1; i < decimal.digits.size(); ++i) decimal.digits[i] = buffer[i + 1];
+  const char* exponentText = buffer.data() + 17;  // past "e"
+  if (*exponentText == '+') ++exponentText;
+  std::from_chars(exponentText, result.ptr, decimal.exponent);
+  return decimal;
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NaN";
+  return value > 0 ? "Infinity" : "-Infinity";
+}
+
+std::string ExponentText(int exponent) {
+  std::string text = exponent < 0 ? "-" : "+";
+  const int magnitude = exponent < 0 ? -exponent : exponent;
+  if (magnitude < 10) text += '0';
+  text += std::to_string(magnitude);
+  return text;
+}
+
+template <typename Int>
+std::optional<Int> RoundToInt(double value) {
+  if (std::isnan(value)) return std::nullopt;
+  double rounded = std::floor(value);
+  const double fraction = value - rounded;  // exact for every double
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(rounded, 2.0) != 0.0)) rounded += 1.0;
+  if (rounded < static_cast<double>(std::numeric_limits<Int>::min()) ||
+      rounded > static_cast<double>(std::numeric_limits<Int>::max())) {
+    return std::nullopt;
+  }
+  return static_cast<Int>(rounded);
+}
+
+struct PatternShape {
+  int integerDigits;
+  int decimals;
+};
+
+PatternShape ShapeOf(Pattern pattern) {
+  switch (pattern) {
+    case Pattern::Int1: return {1, 0};
+    case Pattern::Int2: return {2, 0};
+    case Pattern::Int3: return {3, 0};
+    case Pattern::Fix0_3: return {1, 3};
+    case Pattern::Fix0_2: return {1, 2};
+    case Pattern::Fix00_2: return {2, 2};
+    case Pattern::Fix000_2: return {3, 2};
+  }
+  return {1, 0};
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  const std::size_t begin = SkipBlanks(text, 0);
+  const NumberScan scan = ScanNumber(text, begin);
+  return scan.hasDigits ? ValueOf(text, begin, scan) : 0.0;
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+  const std::size_t begin = SkipBlanks(text, 0);
+  const NumberScan scan = ScanNumber(text, begin);
+  if (!scan.hasDigits || SkipBlanks(text, scan.end) != text.size()) return std::nullopt;
+  const double value = ValueOf(text, begin, scan);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int16_t> RoundToInt16(double value) { return RoundToInt<std::int16_t>(value); }
+std::optional<std::int32_t> RoundToInt32(double value) { return RoundToInt<std::int32_t>(value); }
+
+std::optional<std::int16_t> StrictInt16(std::string_view text) {
+  const auto value = StrictNumber(text);
+  return value ? RoundToInt16(*value) : std::nullopt;
+}
+
+std::optional<std::int32_t> StrictInt32(std::string_view text) {
+  const auto value = StrictNumber(text);
+  return value ? RoundToInt32(*value) : std::nullopt;
+}
+
+double Floor(double value) { return std::floor(value); }
+
+std::string NumberToText(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0.0) return "0";
+  const Decimal15 decimal = ToDecimal15(value);
+  std::string_view digits(decimal.digits.data(), decimal.digits.size());
+  digits = digits.substr(0, digits.find_last_not_of('0') + 1);
+
+  std::string text = decimal.negative ? "-" : "";
+  const int exponent = decimal.exponent;
+  if (exponent < -4 || exponent >= 15) {
+    text += digits[0];
+    if (digits.size() > 1) (text += '.') += digits.substr(1);
+    return text + "E" + ExponentText(exponent);
+  }
+  if (exponent < 0) {
+    return (text += "0.").append(static_cast<std::size_t>(-exponent - 1), '0') += digits;
+  }
+  const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= integerDigits) {
+    return (text += digits).append(integerDigits - digits.size(), '0');
+  }
+  return ((text += digits.substr(0, integerDigits)) += '.') += digits.substr(integerDigits);
+}
+
+bool IsNonFiniteText(std::string_view text) {
+  return text == "Infinity" || text == "-Infinity" || text == "NaN";
+}
+
+std::string FormatPattern(double value, Pattern pattern) {
+  if (!std::isfinite(value)) return NumberToText(value);
+  const PatternShape shape = ShapeOf(pattern);
+  const Decimal15 decimal = ToDecimal15(value);
+
+  // The digits from the first one down to the last decimal the pattern shows, rounded half
+  // away from zero on the 15-digit form. The first digit stands for 10^(leadExponent).
+  std::string kept;
+  int leadExponent = decimal.exponent;
+  const int keptCount = decimal.exponent + 1 + shape.decimals;
+  if (value != 0.0 && keptCount >= 0) {
+    const std::string_view digits(decimal.digits.data(), decimal.digits.size());
+    kept = digits.substr(0, static_cast<std::size_t>(std::min<int>(keptCount, 15)));
+    kept.append(static_cast<std::size_t>(std::max(0, keptCount - 15)), '0');
+    if (keptCount < 15 && digits[static_cast<std::size_t>(keptCount)] >= '5') {
+      std::size_t i = kept.size();
+      while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+      if (i == 0) {
+        kept.insert(kept.begin(), '1');
+        ++leadExponent;
+      } else {
+        ++kept[i - 1];
+      }
+    }
+  }
+  const bool isZero = kept.find_first_not_of('0') == std::string::npos;
+
+  // Place the kept digits on a grid of integer digits and decimals, zeros elsewhere.
+  const int gridIntegers = std::max(shape.integerDigits, leadExponent + 1);
+  std::string grid(static_cast<std::size_t>(gridIntegers + shape.decimals), '0');
+  if (!isZero) grid.replace(static_cast<std::size_t>(gridIntegers - 1 - leadExponent),
+                            kept.size(), kept);
+  std::string text = (decimal.negative && !isZero) ? "-" : "";
+  text += std::string_view(grid).substr(0, static_cast<std::size_t>(gridIntegers));
+  if (shape.decimals > 0) {
+    (text += '.') += std::string_view(grid).substr(static_cast<std::size_t>(gridIntegers));
+  }
+  return text;
+}
+
+}  // namespace varneth::convert

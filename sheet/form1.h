@@ -1,0 +1,84 @@
+#pragma once
+// Form1, the planner's one window, headless: it owns every control (through the registry of
+// its window definition) and every form-wide variable. Handlers are free functions over a
+// Form1 (start-up, reset, job selection, points, layout, recalculation, files, workspace);
+// the wiring connects each control's events to them. Data flow: a view or the script driver
+// calls a control's user action -> the control raises its event -> the handler changes other
+// controls (raising their events, nested) -> RecalcColumn writes the column's outputs.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "sheet/edition.h"
+#include "sheet/window_definition.h"
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/file_lists.h"
+#include "toolkit/option_button.h"
+#include "toolkit/simple_controls.h"
+#include "toolkit/text_box.h"
+#include "toolkit/window.h"
+#include "workspace/calculator.h"
+
+namespace varneth::sheet {
+
+template <class T>
+using ControlArray = std::vector<T*>;
+
+class Form1 {
+ public:
+  Form1(Edition edition, std::string workingFolder);
+  Form1(const Form1&) = delete;
+  Form1& operator=(const Form1&) = delete;
+
+  // The window's Load event: start-up, before the window is shown.
+  void Load();
+
+  const Edition edition;
+  const std::string workingFolder;
+  toolkit::Window window;
+  toolkit::Registry& Controls() { return parts_.controls; }
+
+  // Control arrays by their window names; index as in the window (gaps hold nullptr).
+  ControlArray<toolkit::TextBox> Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text9,
+      Text10, Text11, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21, Text22;
+  toolkit::TextBox* Text6 = nullptr;
+  ControlArray<toolkit::ComboBox> Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7,
+      Combo8, Combo9;
+  std::array<ControlArray<toolkit::CheckBox>, 33> Check;  // Check[n] is the array Check<n>
+  ControlArray<toolkit::CommandButton> Command1, Command2, Command3, Command4;
+  ControlArray<toolkit::OptionButton> Option1, Option2;
+  ControlArray<toolkit::Label> Label2, Label6, Label9, Label22, Label23, Title;
+  toolkit::FileList* File1 = nullptr;
+
+  // The workspace panel; nullptr / empty in the compact edition.
+  toolkit::DriveList* Drive1 = nullptr;
+  toolkit::DirList* Dir1 = nullptr;
+  toolkit::FileList* File2 = nullptr;
+  toolkit::TextBox* Text12 = nullptr;
+  toolkit::TextBox* Text13 = nullptr;
+  toolkit::TextBox* CalcText1 = nullptr;
+  toolkit::CheckBox* CalcCheck1 = nullptr;
+  ControlArray<toolkit::CommandButton> Command5, CalcC1, CalcC2, CalcC3;
+
+  // Form-wide variables.
+  bool RecalcEnabled = false;
+  std::int16_t LayoutPos = 0;
+  std::string TitleText;
+  std::string CharFileExtension;
+  std::int16_t ColumnCount = 3;
+  std::int16_t StatFieldCount = 21;
+  std::int16_t BonusButtonsPerColumn = 12;
+  std::array<std::int16_t, 3> LevelFixed{};
+  std::array<std::string, 40> WeaponSlotMap{};
+  std::string MemoPath;
+  workspace::CalculatorState calculator;
+
+ private:
+  void BindArrays();
+  WindowParts parts_;
+};
+
+}  // namespace varneth::sheet

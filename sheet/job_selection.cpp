@@ -1,0 +1,76 @@
+// Job and job level selection: a job rebuilds the weapon lists, the weapon slot map, the job
+// level list and the job bonus labels, then puts the column's other lists back to their
+// default positions (each of which recalculates the column).
+
+#include "calc/recalc_column.h"
+#include "convert/convert.h"
+#include "data/job_bonus.h"
+#include "data/tables.h"
+#include "sheet/form1.h"
+#include "sheet/handlers.h"
+
+namespace varneth::sheet {
+
+namespace {
+
+constexpr int kWeaponTypes = 13;
+constexpr int kStats = 6;
+
+}  // namespace
+
+void BuildWeaponLists(Form1& form, int c) {
+  const int job = form.Combo1[c]->ListIndex();
+  if (job < 0) return;
+  toolkit::ComboBox& right = *form.Combo4[c];
+  toolkit::ComboBox& left = *form.Combo5[c];
+  right.Clear();
+  left.Clear();
+  right.AddItem("無し");
+  left.AddItem("無し");
+  int n = 0;
+  for (int t = 0; t < kWeaponTypes; ++t) {
+    const int entry = kWeaponTypes * job + t;
+    if (data::WeaponAspdBase[static_cast<std::size_t>(entry)] == 0) continue;
+    const std::string name(data::WeaponTypeName[static_cast<std::size_t>(t)]);
+    right.AddItem(name);
+    left.AddItem(name);
+    form.WeaponSlotMap[static_cast<std::size_t>(kWeaponTypes * c + n)] = std::to_string(entry);
+    ++n;
+  }
+}
+
+void JobSelection(Form1& form, int c) {
+  BuildWeaponLists(form, c);
+  const int job = form.Combo1[c]->ListIndex();
+  // A column without a job keeps its other lists and labels as they are.
+  if (job < 0) return;
+  const auto j = static_cast<std::size_t>(job);
+  toolkit::ComboBox& levels = *form.Combo2[c];
+  levels.Clear();
+  for (int level = 1; level <= data::JobMaxLevel[j]; ++level) levels.AddItem(std::to_string(level));
+  levels.SetListIndex(0);
+  for (int s = 0; s < kStats; ++s) {
+    form.Label2[kStats * c + s]->SetCaption(
+        convert::NumberToText(data::JobBonusMax[kStats * j + static_cast<std::size_t>(s)]));
+  }
+  form.Combo3[c]->SetListIndex(0);
+  form.Combo4[c]->SetListIndex(1);
+  form.Combo5[c]->SetListIndex(0);
+  form.Combo6[c]->SetListIndex(0);
+  form.Combo7[c]->SetListIndex(0);
+  form.Combo8[c]->SetListIndex(0);
+  form.Combo9[c]->SetListIndex(4);
+}
+
+void JobLevelSelection(Form1& form, int c) {
+  const int job = form.Combo1[c]->ListIndex();
+  const int position = form.Combo2[c]->ListIndex();
+  for (int s = 0; s < kStats; ++s) {
+    if (const auto bonus = data::JobBonus(job, position, s)) {
+      form.Label2[kStats * c + s]->SetCaption(convert::NumberToText(*bonus));
+    }
+  }
+  calc::RecalcColumn(form, c);
+}
+
+}  // namespace varneth::sheet

@@ -1,0 +1,82 @@
+// Base level and stat points: in "Lv固定" the level is the user's and the remaining points
+// may be negative; in "Lv可変" the level shown is the lowest one that pays for the stats.
+
+#include <cmath>
+
+#include "calc/points.h"
+#include "calc/recalc_column.h"
+#include "convert/convert.h"
+#include "sheet/form1.h"
+#include "sheet/handlers.h"
+
+namespace varneth::sheet {
+
+namespace {
+
+constexpr int kStatFields = 7;
+
+double SpentOnStats(const Form1& form, int c) {
+  double spent = 0;
+  for (int k = 1; k < kStatFields; ++k) {
+    spent = spent + calc::PointsSpent(convert::LeadingNumber(form.Text1[kStatFields * c + k]->Text()));
+  }
+  return spent;
+}
+
+void RecalcPoints(Form1& form, int c) {
+  if (form.LevelFixed[static_cast<std::size_t>(c)] == 1) {
+    RecalcPointsFixed(form, c);
+  } else {
+    RecalcPointsVariable(form, c);
+  }
+}
+
+double Step(int buttonIndex) { return buttonIndex % 2 == 0 ? 1.0 : -1.0; }
+
+}  // namespace
+
+void RecalcPointsFixed(Form1& form, int c) {
+  const double spent = SpentOnStats(form, c);
+  const double granted = calc::PointsGranted(convert::LeadingNumber(form.Text1[kStatFields * c]->Text()));
+  form.Text2[c]->SetText(convert::NumberToText(granted - spent));
+  calc::RecalcColumn(form, c);
+}
+
+void RecalcPointsVariable(Form1& form, int c) {
+  const double spent = SpentOnStats(form, c);
+  const double level = calc::LowestLevel(spent);
+  // The write raises Change, which runs this once more with the same texts.
+  form.Text1[kStatFields * c]->SetText(convert::NumberToText(level));
+  form.Text2[c]->SetText(convert::NumberToText(calc::PointsGranted(level) - spent));
+  calc::RecalcColumn(form, c);
+}
+
+void Text1Change(Form1& form, int index) {
+  if (form.Text1[index]->Text().empty()) return;
+  const double column = std::floor(static_cast<double>(index) * form.ColumnCount / form.StatFieldCount);
+  RecalcPoints(form, static_cast<int>(column));
+}
+
+void Command1Click(Form1& form, int index) {
+  const int j = index / 2;
+  const int c = index / (2 * kStatFields);
+  toolkit::TextBox& field = *form.Text1[j];
+  field.SetText(convert::NumberToText(convert::LeadingNumber(field.Text()) + Step(index)));
+  if (j % kStatFields == 0) {
+    form.LevelFixed[static_cast<std::size_t>(c)] = 1;
+    form.window.SetFocus(*form.Option1[2 * c + 1]);
+  }
+  RecalcPoints(form, c);
+}
+
+void Option1Click(Form1& form, int index) {
+  form.LevelFixed[static_cast<std::size_t>(index / 2)] = static_cast<std::int16_t>(index % 2);
+}
+
+void Command2Click(Form1& form, int index) {
+  toolkit::Label& bonus = *form.Label6[index / 2];
+  bonus.SetCaption(convert::NumberToText(convert::LeadingNumber(bonus.Caption()) + Step(index)));
+  calc::RecalcColumn(form, index / form.BonusButtonsPerColumn);
+}
+
+}  // namespace varneth::sheet

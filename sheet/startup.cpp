@@ -1,0 +1,64 @@
+// Start-up and the column reset. Both hold RecalcEnabled false while they change many
+// controls in a row and recalculate once at their end.
+
+#include "calc/recalc_column.h"
+#include "convert/convert.h"
+#include "data/tables.h"
+#include "sheet/form1.h"
+#include "sheet/handlers.h"
+#include "workspace/calculator.h"
+#include "workspace/panel.h"
+
+namespace varneth::sheet {
+
+namespace {
+
+constexpr int kStatFields = 7;  // level and six stats per column
+constexpr int kStats = 6;
+
+void FillColumnLists(Form1& form, int c) {
+  for (std::size_t j = 0; j <= 12; ++j) form.Combo1[c]->AddItem(std::string(data::JobName[j]));
+  for (int k = 0; k < kStatFields; ++k) form.Text1[kStatFields * c + k]->SetText("1");
+  for (int s = 0; s < kStats; ++s) form.Label6[kStats * c + s]->SetCaption("0");
+  for (std::size_t q = 0; q <= 6; ++q) form.Combo3[c]->AddItem(std::string(data::CavalryName[q]));
+  for (int g = 0; g <= 50; ++g) form.Combo6[c]->AddItem(std::to_string(g));
+  for (int n = 5; n >= 0; --n) {
+    form.Combo7[c]->AddItem(std::to_string(n));
+    form.Combo8[c]->AddItem(std::to_string(n));
+  }
+  for (std::size_t e = 0; e <= 8; ++e) {
+    form.Combo9[c]->AddItem(convert::NumberToText(data::ElementRate[e]));
+  }
+}
+
+}  // namespace
+
+void StartUp(Form1& form) {
+  form.RecalcEnabled = false;
+  form.LayoutPos = 1;
+  form.TitleText = "Varneth ver.3";
+  form.CharFileExtension = ".ary";
+  form.ColumnCount = 3;
+  form.StatFieldCount = 21;
+  form.BonusButtonsPerColumn = 12;
+  form.LevelFixed = {0, 0, 0};
+  for (int c = 0; c < form.ColumnCount; ++c) FillColumnLists(form, c);
+  for (int c = 0; c < form.ColumnCount; ++c) form.Combo1[c]->SetListIndex(0);
+  if (TraitsOf(form.edition).workspacePanel) workspace::StartWorkspace(form);
+  form.RecalcEnabled = true;
+  for (int c = 0; c < form.ColumnCount; ++c) calc::RecalcColumn(form, c);
+}
+
+void ColumnReset(Form1& form, int c) {
+  form.RecalcEnabled = false;
+  form.Combo1[c]->SetListIndex(0);
+  for (int k = 0; k < kStatFields; ++k) form.Text1[kStatFields * c + k]->SetText("1");
+  for (int s = 0; s < kStats; ++s) form.Label6[kStats * c + s]->SetCaption("0");
+  for (int n = 1; n <= 31; ++n) form.Check[static_cast<std::size_t>(n)][c]->SetValue(0);
+  // Also in the compact edition, which has no calculator to show it.
+  workspace::ResetEntryAndAccumulator(form.calculator);
+  form.RecalcEnabled = true;
+  calc::RecalcColumn(form, c);
+}
+
+}  // namespace varneth::sheet

@@ -1,0 +1,201 @@
+#include "sheet/window_definition.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <map>
+#include <span>
+#include <stdexcept>
+
+#include "sheet/window_tables.h"
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/file_lists.h"
+#include "toolkit/simple_controls.h"
+#include "toolkit/text_box.h"
+
+namespace varneth::sheet {
+
+namespace {
+
+using window::ControlRow;
+
+constexpr int kColumnCount = 3;
+constexpr int kColumnShift = 3000;  // column c is column 0 moved this far right, c times
+constexpr std::array<int, kColumnCount> kLabel1ColumnStart = {0, 9, 19};
+
+int IndexOf(const ControlRow& row, int column) {
+  switch (row.indexing) {
+    case window::Indexing::Label1Gaps:
+      return kLabel1ColumnStart[static_cast<std::size_t>(column)] + row.slot;
+    case window::Indexing::SwappedAfterColumn0:
+      return row.perColumn * column + (column == 0 ? row.slot : 1 - row.slot);
+    case window::Indexing::Slot:
+      break;
+  }
+  return row.perColumn * column + row.slot;
+}
+
+std::optional<toolkit::Font> FontOf(window::FontSize size) {
+  switch (size) {
+    case window::FontSize::Pt9:
+      return toolkit::Font{kGothicFace, 9};
+    case window::FontSize::Pt975:
+      return toolkit::Font{kGothicFace, 9.75};
+    case window::FontSize::Default:
+      break;
+  }
+  return std::nullopt;
+}
+
+// A held control keeps its place inside the frame, which itself moves with the column.
+toolkit::Rect PlacementOf(const ControlRow& row, int column, int index) {
+  toolkit::Rect rect = row.rect;
+  if (row.frame.empty()) rect.left += kColumnShift * column;
+  for (const window::Placement& exception : window::ColumnExceptions()) {
+    if (exception.name == row.name && exception.index == index) {
+      rect.left = exception.left;
+      rect.top = exception.top;
+    }
+  }
+  return rect;
+}
+
+class Builder {
+ public:
+  Builder(Edition edition, const std::string& workingFolder, WindowParts& parts)
+      : traits_(TraitsOf(edition)), workingFolder_(workingFolder), parts_(parts) {}
+
+  bool WithPanel() const { return traits_.workspacePanel; }
+
+  // The one loop that creates and places every control of a table, for one column.
+  void Place(std::span<const ControlRow> rows, int column) {
+    for (const ControlRow& row : rows) {
+      const int index = IndexOf(row, column);
+      toolkit::Frame* frame = row.frame.empty() ? nullptr : &FrameOf(row, column);
+      const toolkit::Rect rect = PlacementOf(row, column, index);
+      toolkit::Control& control = Create(row, index, rect, frame);
+      control.rect = rect;
+      control.font = FontOf(row.font);
+      control.align = row.align;
+      control.parent = frame;
+    }
+  }
+
+ private:
+  template <class T>
+  T& Add(const ControlRow& row, int index) {
+    return parts_.controls.Add(std::make_unique<T>(std::string(row.name), index));
+  }
+
+  // The frame of the same column; frames come before the controls they hold.
+  toolkit::Frame& FrameOf(const ControlRow& row, int column) const {
+    toolkit::Control* frame = parts_.controls.Find(std::string(row.frame), column);
+    if (frame == nullptr || frame->GetKind() != toolkit::Kind::Frame) {
+      throw std::logic_error("window table lists " + std::string(row.name) +
+                             " before its frame " + std::string(row.frame));
+    }
+    return static_cast<toolkit::Frame&>(*frame);
+  }
+
+  toolkit::OptionGroup& GroupOf(toolkit::Frame* frame) {
+    auto [it, added] = groups_.try_emplace(frame, nullptr);
+    if (added) {
+      it->second = parts_.optionGroups.emplace_back(std::make_unique<toolkit::OptionGroup>()).get();
+    }
+    return *it->second;
+  }
+
+  toolkit::Control& Create(const ControlRow& row, int index, const toolkit::Rect& rect,
+                           toolkit::Frame* frame) {
+    const std::string content(row.content);
+    switch (row.kind) {
+      case toolkit::Kind::Label: {
+        auto& label = Add<toolkit::Label>(row, index);
+        label.SetCaption(content);
+        return label;
+      }
+      case toolkit::Kind::TextBox: {
+        auto& box = Add<toolkit::TextBox>(row, index);
+        box.multiLine = (row.traits & window::kMultiLine) != 0;
+        box.SetText((row.traits & window::kEditionText) != 0 ? std::string(traits_.text10Initial)
+                                                              : content);
+        return box;
+      }
+      case toolkit::Kind::ComboBox:  // start-up fills the lists
+        return Add<toolkit::ComboBox>(row, index);
+      case toolkit::Kind::CheckBox: {
+        auto& box = Add<toolkit::CheckBox>(row, index);
+        box.SetCaption(content);
+        return box;
+      }
+      case toolkit::Kind::OptionButton: {
+        auto& option = Add<toolkit::OptionButton>(row, index);
+        option.SetCaption(content);
+        option.JoinGroup(GroupOf(frame));
+        // No handler is wired yet, so selecting raises nothing that runs.
+        if ((row.traits & window::kSelected) != 0) option.Select();
+        return option;
+      }
+      case toolkit::Kind::CommandButton: {
+        auto& button = Add<toolkit::CommandButton>(row, index);
+        button.SetCaption(content);
+        return button;
+      }
+      case toolkit::Kind::Frame: {
+        auto& held = Add<toolkit::Frame>(row, index);
+        held.caption = content;
+        held.border = (row.traits & window::kNoBorder) == 0;
+        return held;
+      }
+      case toolkit::Kind::Line: {
+        auto& line = Add<toolkit::Line>(row, index);
+        line.x1 = rect.left;
+        line.y1 = rect.top;
+        line.x2 = rect.left + rect.width;
+        line.y2 = rect.top + rect.height;
+        return line;
+      }
+      case toolkit::Kind::FileList: {
+        auto& files = Add<toolkit::FileList>(row, index);
+        files.SetPattern(content);
+        files.SetFolder(workingFolder_);
+        return files;
+      }
+      case toolkit::Kind::DirList: {
+        auto& folders = Add<toolkit::DirList>(row, index);
+        folders.SetPath(workingFolder_);
+        return folders;
+      }
+      case toolkit::Kind::DriveList: {
+        auto& drives = Add<toolkit::DriveList>(row, index);
+        drives.SetItems(toolkit::MountedDrives());
+        drives.SelectDriveOf(workingFolder_);
+        return drives;
+      }
+    }
+    throw std::logic_error("window table row of unknown kind: " + std::string(row.name));
+  }
+
+  const EditionTraits traits_;
+  const std::string& workingFolder_;
+  WindowParts& parts_;
+  std::map<const toolkit::Frame*, toolkit::OptionGroup*> groups_;
+};
+
+}  // namespace
+
+void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts& parts) {
+  Builder builder(edition, workingFolder, parts);
+  builder.Place(window::TopBarRows(), 0);
+  // Column by column, so that the view's tab order walks one column before the next.
+  for (int column = 0; column < kColumnCount; ++column) {
+    for (auto rows : {window::ColumnInputRows(), window::CheckBoxRows(),
+                      window::OutputFieldRows(), window::StaticLabelRows()}) {
+      builder.Place(rows, column);
+    }
+  }
+  if (builder.WithPanel()) builder.Place(window::WorkspacePanelRows(), 0);
+}
+
+}  // namespace varneth::sheet

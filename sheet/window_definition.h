@@ -1,0 +1,29 @@
+#pragma once
+// The window as data: every control of Form1 with its array name, index, kind, position,
+// size, initial content, font and alignment, written once as tables and shared by both
+// editions. The full edition adds the workspace panel.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sheet/edition.h"
+#include "toolkit/option_button.h"
+#include "toolkit/registry.h"
+
+namespace varneth::sheet {
+
+// The two fixed-pitch fonts some controls set; others use the window's default font.
+inline constexpr const char* kGothicFace = "ＭＳ ゴシック";
+
+struct WindowParts {
+  toolkit::Registry controls;
+  std::vector<std::unique_ptr<toolkit::OptionGroup>> optionGroups;
+};
+
+// Creates every control of the edition with its initial content (before start-up: lists
+// empty, "Lv可変" and "0%" selected, texts and captions as the window defines them, the file
+// lists pointing at workingFolder). No handler is wired and no event is raised.
+void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts& parts);
+
+}  // namespace varneth::sheet

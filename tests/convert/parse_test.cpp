@@ -1,0 +1,96 @@
+// Reading numbers from texts: the lenient leading-number parse and the strict conversion.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "convert/convert.h"
+
+namespace varneth::convert {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct Case {
+  std::string_view text;
+  double expected;
+};
+
+void ExpectLeading(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+  }
+}
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
+  const std::vector<Case> cases = {
+      {"150", 150},          {"-38", -38},         {"+7", 7},
+      {"3378.24", 3378.24},  {"0.1", 0.1},         {".5", 0.5},
+      {"5.", 5},             {"  \t42", 42},       {"12 34", 12},
+      {"42abc", 42},         {"1.2.3", 1.2},       {"--1", 0},
+      {"+-5", 0},            {"- 5", 0},           {"1e3", 1000},
+      {"1E3", 1000},         {"1e+3", 1000},       {"2.5e-3", 0.0025},
+      {".5e1", 5},           {"1e", 1},            {"1e+", 1},
+      {"1e-x", 1},           {"1 e5", 1},          {"1d2", 1},
+      {"1D2", 1},            {"&H10", 0},          {"１２", 0},
+      {"x1", 0},             {"", 0},              {"   ", 0},
+      {".", 0},              {"-", 0},             {"+", 0},
+      {"\n5", 0},            {"0001e-30", 1e-30},
+      // Every digit counts: a long text rounds once, to the nearest double.
+      {"123456789012345678901234567890", 123456789012345678901234567890.0},
+      {"0.30000000000000004", 0.1 + 0.2},
+  };
+  ExpectLeading(cases);
+}
+
+TEST(LeadingNumber, BeyondTheDoubleRange) {
+  const std::vector<Case> cases = {
+      {"1e-320", 1e-320},  // subnormal, not flushed
+      {"1e999", kInf},
+      {"-1e999", -kInf},
+      {"1e99999999999999999999", kInf},
+      {"0.0000000001e400", kInf},
+      {"1e-400", 0},
+      {"100000000000000000000e-330", 1e-310},
+      {"0e99999", 0},
+  };
+  ExpectLeading(cases);
+}
+
+TEST(LeadingNumber, OverflowOrUnderflowFollowsTheMagnitudeNotTheExponentSign) {
+  const std::string zeros(400, '0');
+  EXPECT_EQ(LeadingNumber("1" + zeros + "e-50"), kInf);  // 1e350
+  EXPECT_EQ(LeadingNumber("-1" + zeros + ".5e-50"), -kInf);
+  EXPECT_EQ(LeadingNumber("0." + zeros + "1e50"), 0.0);  // 1e-351
+  EXPECT_EQ(LeadingNumber("." + zeros + "1e+50"), 0.0);
+}
+
+TEST(LeadingNumber, KeepsTheSignOfZeroAndUnderflow) {
+  EXPECT_TRUE(std::signbit(LeadingNumber("-0")));
+  EXPECT_TRUE(std::signbit(LeadingNumber("-1e-400")));
+  EXPECT_FALSE(std::signbit(LeadingNumber("1e-400")));
+}
+
+TEST(StrictNumber, AcceptsOnlyAWholeNumberWithBlanksAround) {
+  const std::vector<Case> accepted = {
+      {"42", 42},   {" 42 ", 42},  {"\t-1.5\t", -1.5}, {"+3", 3},
+      {".5", 0.5},  {"5.", 5},     {"1e3", 1000},      {"1e-400", 0},
+  };
+  for (const Case& c : accepted) {
+    EXPECT_EQ(StrictNumber(c.text), c.expected) << '"' << c.text << '"';
+  }
+
+  const std::vector<std::string_view> rejected = {
+      "", "  ", "abc", "12abc", "1 2", "1e", "1e+", "1d2", ".", "-",
+      "+", "&H10", "１２", "1e999", "-1e999", "5\n",
+  };
+  for (std::string_view text : rejected) {
+    EXPECT_EQ(StrictNumber(text), std::nullopt) << '"' << text << '"';
+  }
+}
+
+}  // namespace
+}  // namespace varneth::convert

@@ -1,0 +1,99 @@
+#pragma once
+// Both editions of the window, built once over a temporary working folder that holds two
+// character files and one other file, and the helpers the window tests share.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "sheet/window_definition.h"
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/file_lists.h"
+#include "toolkit/simple_controls.h"
+#include "toolkit/text_box.h"
+
+namespace varneth::toolkit {
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << "{" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << "}";
+}
+}  // namespace varneth::toolkit
+
+namespace varneth::sheet::testing {
+
+inline std::string NameOf(const toolkit::Control& c) {
+  return c.Name() + "(" + std::to_string(c.Index()) + ")";
+}
+
+// The caption or text a control shows; empty for kinds without one.
+inline std::string ContentOf(const toolkit::Control& c) {
+  using toolkit::Kind;
+  switch (c.GetKind()) {
+    case Kind::Label: return static_cast<const toolkit::Label&>(c).Caption();
+    case Kind::TextBox: return static_cast<const toolkit::TextBox&>(c).Text();
+    case Kind::CheckBox: return static_cast<const toolkit::CheckBox&>(c).Caption();
+    case Kind::OptionButton: return static_cast<const toolkit::OptionButton&>(c).Caption();
+    case Kind::CommandButton: return static_cast<const toolkit::CommandButton&>(c).Caption();
+    case Kind::Frame: return static_cast<const toolkit::Frame&>(c).caption;
+    default: return {};
+  }
+}
+
+// Where the control shows in the client area: a held control sits inside its frame.
+inline toolkit::Rect OnWindow(const toolkit::Control& c) {
+  toolkit::Rect r = c.rect;
+  if (c.parent != nullptr) {
+    r.left += c.parent->rect.left;
+    r.top += c.parent->rect.top;
+  }
+  return r;
+}
+
+inline const std::set<std::string> kPanelNames = {
+    "Drive1", "Dir1",      "File2",      "Text12", "Text13", "Command5",
+    "CalcText1", "CalcCheck1", "CalcC1", "CalcC2", "CalcC3"};
+
+inline bool InPanel(const toolkit::Control& c) {
+  return kPanelNames.count(c.Name()) != 0 || (c.Name() == "Line1" && c.Index() == 2);
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    for (const char* name : {"b.ary", "a.ary", "notes.txt"}) {
+      QFile(folder_->filePath(QString::fromUtf8(name))).open(QIODevice::WriteOnly);
+    }
+    full_ = Build(Edition::Full);
+    compact_ = Build(Edition::Compact);
+  }
+  static void TearDownTestSuite() {
+    full_.reset();
+    compact_.reset();
+    folder_.reset();
+  }
+  static std::string Folder() { return folder_->path().toStdString(); }
+  static std::unique_ptr<WindowParts> Build(Edition edition) {
+    auto parts = std::make_unique<WindowParts>();
+    BuildWindow(edition, Folder(), *parts);
+    return parts;
+  }
+  template <class T = toolkit::Control>
+  static T& Get(const WindowParts& parts, const std::string& name, int index) {
+    toolkit::Control* c = parts.controls.Find(name, index);
+    if (c == nullptr) throw std::runtime_error(name + "(" + std::to_string(index) + ") missing");
+    return static_cast<T&>(*c);
+  }
+
+  inline static std::unique_ptr<QTemporaryDir> folder_;
+  inline static std::unique_ptr<WindowParts> full_;
+  inline static std::unique_ptr<WindowParts> compact_;
+};
+
+}  // namespace varneth::sheet::testing

@@ -1,0 +1,167 @@
+#include "tests/view/control_states.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace varneth::view::testing {
+
+namespace {
+
+using toolkit::Kind;
+
+std::string NameOf(const toolkit::Control& c) {
+  return c.Name() + "(" + std::to_string(c.Index()) + ")";
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += item + "|";
+  return out;
+}
+
+template <class List>
+std::string ListState(const List& list) {
+  return Joined(list.Items()) + " @" + std::to_string(list.ListIndex());
+}
+
+std::string ModelText(const toolkit::Control& c) {
+  switch (c.GetKind()) {
+    case Kind::Label: return static_cast<const toolkit::Label&>(c).Caption();
+    case Kind::TextBox: return static_cast<const toolkit::TextBox&>(c).Text();
+    case Kind::ComboBox: return ListState(static_cast<const toolkit::ComboBox&>(c));
+    case Kind::DriveList: return ListState(static_cast<const toolkit::DriveList&>(c));
+    case Kind::CheckBox: {
+      const auto& box = static_cast<const toolkit::CheckBox&>(c);
+      return box.Caption() + " =" + std::to_string(box.Value());
+    }
+    case Kind::OptionButton: {
+      const auto& button = static_cast<const toolkit::OptionButton&>(c);
+      return button.Caption() + (button.Value() ? " =1" : " =0");
+    }
+    case Kind::CommandButton: return static_cast<const toolkit::CommandButton&>(c).Caption();
+    case Kind::FileList: {
+      const auto& list = static_cast<const toolkit::FileList&>(c);
+      return list.Folder() + ": " + ListState(list);
+    }
+    case Kind::DirList: {
+      const auto& list = static_cast<const toolkit::DirList&>(c);
+      return list.Path() + ": " + Joined(list.Entries());
+    }
+    case Kind::Frame:
+    case Kind::Line: return {};
+  }
+  return {};
+}
+
+std::string ComboShown(const QComboBox& combo) {
+  std::vector<std::string> items;
+  for (int i = 0; i < combo.count(); ++i) items.push_back(combo.itemText(i).toStdString());
+  return Joined(items) + " @" + std::to_string(combo.currentIndex());
+}
+
+// What the model shows and what the widget shows, in one form; both empty for a control
+// that shows nothing that changes.
+std::pair<std::string, std::string> ShownPair(const toolkit::Control& c, const QWidget& w) {
+  auto text = [](const QString& s) { return s.toStdString(); };
+  switch (c.GetKind()) {
+    case Kind::Label: {
+      // A label in the default font shows its spaces as three-per-em spaces.
+      QString shown = qobject_cast<const QLabel*>(&w)->text();
+      shown.replace(QChar(0x2004), QLatin1Char(' '));
+      return {ModelText(c), text(shown)};
+    }
+    case Kind::TextBox: {
+      if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&w)) {
+        QString shown = memo->toPlainText();
+        shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        return {ModelText(c), text(shown)};
+      }
+      return {ModelText(c), text(qobject_cast<const QLineEdit*>(&w)->text())};
+    }
+    case Kind::ComboBox:
+    case Kind::DriveList: return {ModelText(c), ComboShown(*qobject_cast<const QComboBox*>(&w))};
+    case Kind::CheckBox: {
+      const auto* box = qobject_cast<const QCheckBox*>(&w);
+      const int value = box->checkState() == Qt::Checked            ? 1
+                        : box->checkState() == Qt::PartiallyChecked ? 2
+                                                                    : 0;
+      return {ModelText(c), text(box->text()) + " =" + std::to_string(value)};
+    }
+    case Kind::OptionButton: {
+      const auto* button = qobject_cast<const QRadioButton*>(&w);
+      return {ModelText(c), text(button->text()) + (button->isChecked() ? " =1" : " =0")};
+    }
+    case Kind::CommandButton: return {ModelText(c), text(qobject_cast<const QPushButton*>(&w)->text())};
+    case Kind::FileList: {
+      const auto& model = static_cast<const toolkit::FileList&>(c);
+      const auto* list = qobject_cast<const QListWidget*>(&w);
+      std::vector<std::string> items;
+      for (int i = 0; i < list->count(); ++i) items.push_back(text(list->item(i)->text()));
+      const int selected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
+      return {ListState(model), Joined(items) + " @" + std::to_string(selected)};
+    }
+    case Kind::DirList: {
+      // The entries are shown by name; the current folder is the highlighted one.
+      const auto& model = static_cast<const toolkit::DirList&>(c);
+      const auto* list = qobject_cast<const QListWidget*>(&w);
+      const auto& entries = model.Entries();
+      const auto at = std::find(entries.begin(), entries.end(), model.Path()) - entries.begin();
+      return {std::to_string(entries.size()) + " @" + std::to_string(at),
+              std::to_string(list->count()) + " @" + std::to_string(list->currentRow())};
+    }
+    case Kind::Frame:
+    case Kind::Line: return {};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ModelState(sheet::Form1& form) {
+  std::map<std::string, std::string> state;
+  for (const toolkit::Control* c : form.Controls().All()) state[NameOf(*c)] = ModelText(*c);
+  state["caption"] = form.window.Caption();
+  state["outer size"] = std::to_string(form.window.OuterHeight()) + " x " +
+                        std::to_string(form.window.OuterWidth());
+  state["LayoutPos"] = std::to_string(form.LayoutPos);
+  state["MemoPath"] = form.MemoPath;
+  for (std::size_t c = 0; c < form.LevelFixed.size(); ++c) {
+    state["LevelFixed(" + std::to_string(c) + ")"] = std::to_string(form.LevelFixed[c]);
+  }
+  return state;
+}
+
+std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
+                                     const std::map<std::string, std::string>& b) {
+  std::vector<std::string> out;
+  for (const auto& [key, value] : a) {
+    const auto it = b.find(key);
+    const std::string other = it == b.end() ? "(missing)" : it->second;
+    if (other != value) out.push_back(key + ": \"" + value + "\" vs \"" + other + "\"");
+  }
+  return out;
+}
+
+std::vector<std::string> WidgetsNotShowingModel(const FormView& view, sheet::Form1& form) {
+  std::vector<std::string> out;
+  for (const toolkit::Control* c : form.Controls().All()) {
+    const QWidget* widget = view.WidgetOf(*c);
+    if (widget == nullptr) {
+      out.push_back(NameOf(*c) + ": no widget");
+      continue;
+    }
+    const auto [model, shown] = ShownPair(*c, *widget);
+    if (model != shown) out.push_back(NameOf(*c) + ": \"" + model + "\" shown as \"" + shown + "\"");
+  }
+  return out;
+}
+
+}  // namespace varneth::view::testing

@@ -1,0 +1,17 @@
+// The view tests need a QApplication; without a display they run on the offscreen platform
+// (ctest's test discovery runs this binary without the tests' environment).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "toolkit/qt/window_look.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  QApplication app(argc, argv);
+  varneth::view::InstallWindowLook();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,168 @@
+// The memo file on disk: the bytes a save writes, what reading makes of any text file, and
+// failures that leave the old file and the caller's text alone. One temporary folder per test.
+
+#include "workspace/memo_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tests/workspace/permission_checks.h"
+
+namespace varneth::workspace {
+
+// Found by argument-dependent lookup, so failures name the error.
+void PrintTo(MemoFileError error, std::ostream* out);
+
+namespace {
+
+const char* ErrorName(MemoFileError error) {
+  switch (error) {
+    case MemoFileError::None: return "None";
+    case MemoFileError::NotFound: return "NotFound";
+    case MemoFileError::Unreadable: return "Unreadable";
+    case MemoFileError::NotText: return "NotText";
+    case MemoFileError::Unwritable: return "Unwritable";
+  }
+  return "?";
+}
+
+class MemoFileTest : public ::testing::Test {
+ protected:
+  std::string PathOf(const std::string& name) const {
+    return dir_.filePath(QString::fromStdString(name)).toStdString();
+  }
+  static void WriteBytes(const std::string& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+  }
+  static std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Every name in the folder: a failed or finished save leaves no temporary file behind.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+      names.push_back(name.toStdString());
+    }
+    return names;
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+TEST_F(MemoFileTest, SaveWritesOneQuotedRecordThatReadsBack) {
+  struct Case {
+    std::string memo;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"ab\r\ncd", "\"ab\r\ncd\"\r\n"},
+      {"", "\"\"\r\n"},
+      {"\"quoted\"", "\"\"quoted\"\"\r\n"},
+      {"say \"hi\" twice", "\"say \"hi\" twice\"\r\n"},
+      {"\r\nafter an empty line", "\"\r\nafter an empty line\"\r\n"},
+      {"ends with a break\r\n", "\"ends with a break\r\n\"\r\n"},
+      {"にょ\r\nにゅ", "\"\xE3\x81\xAB\xE3\x82\x87\r\n\xE3\x81\xAB\xE3\x82\x85\"\r\n"},
+  };
+  const std::string path = PathOf("text.txt");
+  for (const Case& c : cases) {
+    ASSERT_EQ(WriteMemoRecord(path, c.memo), MemoFileError::None) << c.memo;
+    EXPECT_EQ(ReadBytes(path), c.bytes) << c.memo;
+    const MemoRead read = ReadMemo(path);
+    EXPECT_EQ(read.error, MemoFileError::None) << c.memo;
+    EXPECT_EQ(read.text, c.memo);
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{"text.txt"});
+}
+
+TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
+  struct Case {
+    std::string bytes;
+    std::string memo;
+  };
+  const std::vector<Case> cases = {
+      {"a\r\nb\r\nc", "a\r\nb\r\nc"},
+      {"a\nb\n", "a\r\nb"},
+      {"a\rb\r", "a\r\nb"},
+      {"a\r\r\nb\n\rc", "a\r\n\r\nb\r\n\r\nc"},
+      {"\r\nsecond\r\nthird\r\n", "\r\nsecond\r\nthird"},
+      {"a\r\n\r\n", "a\r\n"},
+      {"", ""},
+      {"\"", "\""},
+      {"\"\"", ""},
+      {"\"a", "\"a"},
+      {"\"\"a\"\"\r\n", "\"a\""},
+      {"\xEF\xBB\xBFwith a byte order mark", "with a byte order mark"},
+      // Shift_JIS, as older Japanese Windows systems wrote it: "にょ", "にゅ".
+      {"\"\x82\xC9\x82\xE5\r\n\x82\xC9\x82\xE3\"\r\n", "にょ\r\nにゅ"},
+  };
+  const std::string path = PathOf("in.txt");
+  for (const Case& c : cases) {
+    WriteBytes(path, c.bytes);
+    const MemoRead read = ReadMemo(path);
+    EXPECT_EQ(read.error, MemoFileError::None) << c.bytes;
+    EXPECT_EQ(read.text, c.memo) << c.bytes;
+  }
+}
+
+TEST_F(MemoFileTest, FilesThatAreNoTextAreRefused) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"nul", std::string("ab\0cd", 5)},
+      {"neither", "\xFF\xFE\x80"},
+      {"cut off", "ab\x82"},  // a Shift_JIS lead byte without its second byte
+  };
+  for (const Case& c : cases) {
+    const std::string path = PathOf(c.name);
+    WriteBytes(path, c.bytes);
+    EXPECT_EQ(ReadMemo(path).error, MemoFileError::NotText) << c.name;
+  }
+}
+
+TEST_F(MemoFileTest, MissingAndUnreadablePathsAreReported) {
+  EXPECT_EQ(ReadMemo(PathOf("missing.txt")).error, MemoFileError::NotFound);
+  std::filesystem::create_directory(PathOf("folder"));
+  EXPECT_EQ(ReadMemo(PathOf("folder")).error, MemoFileError::Unreadable);
+
+  const std::string locked = PathOf("locked.txt");
+  WriteBytes(locked, "secret");
+  std::filesystem::permissions(locked, std::filesystem::perms::none);
+  const testsupport::PermissionChecksOn checks;
+  EXPECT_EQ(ReadMemo(locked).error, MemoFileError::Unreadable);
+}
+
+TEST_F(MemoFileTest, FailedSaveLeavesTheOldFile) {
+  const std::string folder = PathOf("read-only");
+  std::filesystem::create_directory(folder);
+  const std::string path = folder + "/text.txt";
+  WriteBytes(path, "\"old\"\r\n");
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::owner_exec);
+  {
+    const testsupport::PermissionChecksOn checks;
+    EXPECT_EQ(WriteMemoRecord(path, "new"), MemoFileError::Unwritable);
+  }
+  EXPECT_EQ(ReadBytes(path), "\"old\"\r\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                          std::filesystem::directory_iterator()),
+            1);
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+}
+
+}  // namespace
+
+void PrintTo(MemoFileError error, std::ostream* out) { *out << ErrorName(error); }
+
+}  // namespace varneth::workspace

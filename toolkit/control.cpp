@@ -1,0 +1,8 @@
+#include "toolkit/control.h"
+
+namespace varneth::toolkit {
+
+Control::Control(Kind kind, std::string name, int index)
+    : kind_(kind), name_(std::move(name)), index_(index) {}
+
+}  // namespace varneth::toolkit

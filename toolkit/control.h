@@ -1,0 +1,81 @@
+#pragma once
+// Headless controls: each holds its own state (text, caption, items, position, value),
+// geometry in twips, font and alignment, and raises the window's events itself,
+// synchronously and nested inside the call that changed it. A view (Qt, the script driver,
+// a test) watches a control through its observer and acts on it through the same calls.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace varneth::toolkit {
+
+enum class Kind {
+  Label, TextBox, ComboBox, CheckBox, OptionButton, CommandButton,
+  Frame, Line, FileList, DirList, DriveList,
+};
+
+enum class Align { Left, Right };
+
+// Left and top edge inside the client area (or the parent frame), width and height; twips.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// A font set on a control; a control without one uses the window's default font.
+struct Font {
+  std::string face;
+  double points = 0;
+  friend bool operator==(const Font&, const Font&) = default;
+};
+
+using Handler = std::function<void()>;
+
+class Frame;
+
+class Control {
+ public:
+  Control(Kind kind, std::string name, int index);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  Kind GetKind() const { return kind_; }
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }
+
+  Rect rect;
+  std::optional<Font> font;
+  Align align = Align::Left;
+  Frame* parent = nullptr;  // the frame that holds the control, if any
+
+  // The window's event handlers; empty when the control has none.
+  Handler onClick;
+  Handler onChange;
+
+  // Called after every change of the control's state, by whoever changed it.
+  void SetObserver(Handler observer) { observer_ = std::move(observer); }
+
+ protected:
+  void Changed() const {
+    if (observer_) observer_();
+  }
+  void RaiseClick() const {
+    if (onClick) onClick();
+  }
+  void RaiseChange() const {
+    if (onChange) onChange();
+  }
+
+ private:
+  Kind kind_;
+  std::string name_;
+  int index_;
+  Handler observer_;
+};
+
+}  // namespace varneth::toolkit

@@ -1,0 +1,157 @@
+#include "toolkit/file_lists.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QString>
+#include <algorithm>
+
+namespace varneth::toolkit {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string S(const QString& text) { return text.toStdString(); }
+
+std::string Absolute(const std::string& base, const std::string& path) {
+  const QString joined = QDir::isAbsolutePath(Q(path)) ? Q(path) : QDir(Q(base)).filePath(Q(path));
+  return S(QDir::cleanPath(joined));
+}
+
+bool ReadableFolder(const std::string& path) {
+  const QFileInfo info(Q(path));
+  return info.isDir() && info.isReadable() && info.isExecutable();
+}
+
+// Names in ascending byte order of their UTF-8 form, independent of the locale.
+std::vector<std::string> SortedNames(const QStringList& names) {
+  std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(names.size()));
+  for (const QString& name : names) out.push_back(S(name));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+std::string FileList::FileName() const {
+  return listIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(listIndex_)];
+}
+
+void FileList::SetPattern(std::string pattern) {
+  pattern_ = std::move(pattern);
+  Refresh();
+}
+
+bool FileList::SetFolder(std::string folder) {
+  folder_ = std::move(folder);
+  listIndex_ = -1;
+  return Refresh();
+}
+
+bool FileList::Refresh() {
+  const std::string selected = FileName();
+  const bool readable = ReadableFolder(folder_);
+  items_.clear();
+  listIndex_ = -1;
+  if (readable) {
+    const QDir dir(Q(folder_), Q(pattern_), QDir::NoSort, QDir::Files);
+    items_ = SortedNames(dir.entryList());
+    auto it = std::find(items_.begin(), items_.end(), selected);
+    if (!selected.empty() && it != items_.end()) listIndex_ = static_cast<int>(it - items_.begin());
+  }
+  Changed();
+  return readable;
+}
+
+bool FileList::UserPick(const std::string& fileName) {
+  auto it = std::find(items_.begin(), items_.end(), fileName);
+  if (it == items_.end()) return false;
+  listIndex_ = static_cast<int>(it - items_.begin());
+  Changed();
+  RaiseClick();
+  return true;
+}
+
+bool DirList::SetPath(const std::string& path) {
+  const std::string target = Absolute(path_.empty() ? S(QDir::currentPath()) : path_, path);
+  if (!ReadableFolder(target)) return false;
+  if (target == path_) return true;
+  path_ = target;
+  Refresh();
+  RaiseChange();
+  return true;
+}
+
+void DirList::Refresh() {
+  entries_.clear();
+  // The way down from the root: "/", "/home", "/home/user", ...
+  QDir walk(Q(path_));
+  std::vector<std::string> ancestors;
+  do {
+    ancestors.push_back(S(walk.absolutePath()));
+  } while (walk.cdUp());
+  entries_.assign(ancestors.rbegin(), ancestors.rend());
+  const QDir dir(Q(path_), QString(), QDir::NoSort, QDir::Dirs | QDir::NoDotAndDotDot);
+  for (const std::string& name : SortedNames(dir.entryList())) {
+    entries_.push_back(S(QDir(Q(path_)).filePath(Q(name))));
+  }
+  Changed();
+}
+
+void DriveList::SetItems(std::vector<std::string> drives) {
+  items_ = std::move(drives);
+  listIndex_ = -1;
+  drive_.clear();
+  Changed();
+}
+
+bool DriveList::SetListIndex(int position) {
+  if (position < 0 || position >= static_cast<int>(items_.size())) return false;
+  const std::string& chosen = items_[static_cast<std::size_t>(position)];
+  listIndex_ = position;
+  const bool differs = chosen != drive_;
+  drive_ = chosen;
+  Changed();
+  if (differs) RaiseChange();
+  return true;
+}
+
+void DriveList::SelectDriveOf(const std::string& path) {
+  // The longest root that holds the path.
+  int best = -1;
+  std::size_t bestLength = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const std::string& root = items_[i];
+    const bool holds = path == root || path.rfind(root.back() == '/' ? root : root + "/", 0) == 0;
+    if (holds && root.size() >= bestLength) {
+      best = static_cast<int>(i);
+      bestLength = root.size();
+    }
+  }
+  listIndex_ = best;
+  drive_ = best < 0 ? std::string() : items_[static_cast<std::size_t>(best)];
+  Changed();
+}
+
+std::vector<std::string> MountedDrives() {
+  std::vector<std::string> drives{"/"};
+  // Volumes a user browses: removable media and other mounted disks, not pseudo file systems.
+  const QStringList places{QStringLiteral("/media/"), QStringLiteral("/mnt/"),
+                           QStringLiteral("/run/media/"), QStringLiteral("/home")};
+  std::vector<std::string> others;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady()) continue;
+    const QString root = volume.rootPath();
+    const bool browsable = std::any_of(places.begin(), places.end(),
+                                       [&](const QString& p) { return root.startsWith(p); });
+    if (browsable) others.push_back(S(root));
+  }
+  std::sort(others.begin(), others.end());
+  others.erase(std::unique(others.begin(), others.end()), others.end());
+  drives.insert(drives.end(), others.begin(), others.end());
+  return drives;
+}
+
+}  // namespace varneth::toolkit

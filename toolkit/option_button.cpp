@@ -1,0 +1,31 @@
+#include "toolkit/option_button.h"
+
+namespace varneth::toolkit {
+
+void OptionButton::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Changed();
+}
+
+void OptionButton::JoinGroup(OptionGroup& group) {
+  group_ = &group;
+  group.members.push_back(this);
+}
+
+void OptionButton::Select() {
+  if (value_) return;
+  if (group_ != nullptr) {
+    for (OptionButton* other : group_->members) {
+      if (other != this && other->value_) {
+        other->value_ = false;
+        other->Changed();
+      }
+    }
+  }
+  value_ = true;
+  Changed();
+  RaiseClick();
+}
+
+}  // namespace varneth::toolkit

@@ -1,0 +1,39 @@
+#pragma once
+// Option buttons in groups (one group per frame): exactly one of a group is selected once
+// any is. Becoming the selected one raises Click; selecting the selected one raises nothing.
+
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace varneth::toolkit {
+
+class OptionButton;
+
+struct OptionGroup {
+  std::vector<OptionButton*> members;
+};
+
+class OptionButton : public Control {
+ public:
+  OptionButton(std::string name, int index)
+      : Control(Kind::OptionButton, std::move(name), index) {}
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+  bool Value() const { return value_; }
+  // Makes this the selected button of its group; the others are cleared without events.
+  void Select();
+  void UserClick() { Select(); }
+
+  void JoinGroup(OptionGroup& group);
+
+ private:
+  std::string caption_;
+  bool value_ = false;
+  OptionGroup* group_ = nullptr;
+};
+
+}  // namespace varneth::toolkit

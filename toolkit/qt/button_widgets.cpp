@@ -1,0 +1,103 @@
+// Buttons. Check boxes and option buttons leave their state to the model: Qt's own toggling
+// and grouping are switched off, a click calls the control's UserClick, and the control's
+// value is pushed back. A press anywhere in their rectangle counts, as in the classic window
+// (Qt's own hit area is the indicator and the text only).
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "toolkit/qt/control_widgets.h"
+
+namespace varneth::view {
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+template <class Base, class Model>
+class ModelButton final : public Base {
+ public:
+  ModelButton(Model& model, QWidget* parent) : Base(parent), model_(model) {
+    Base::setCheckable(true);
+    Base::setAutoExclusive(false);
+    QObject::connect(this, &QAbstractButton::clicked, this, [this] {
+      model_.UserClick();
+      Push();
+    });
+    model.SetObserver([this] { Push(); });
+    Push();
+  }
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return Base::rect().contains(pos); }
+  void nextCheckState() override {}  // the model decides
+
+ private:
+  void Push();
+
+  Model& model_;
+};
+
+template <>
+void ModelButton<QCheckBox, toolkit::CheckBox>::Push() {
+  const QSignalBlocker blocker(this);
+  setText(Q(model_.Caption()));
+  static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+  setCheckState(kStates[model_.Value()]);
+}
+
+template <>
+void ModelButton<QRadioButton, toolkit::OptionButton>::Push() {
+  const QSignalBlocker blocker(this);
+  setText(Q(model_.Caption()));
+  setChecked(model_.Value());
+}
+
+// A command button wraps its caption inside the button, as the classic window does: "初期化"
+// stands in a button 25 pixels wide, one character a line.
+class CommandButtonWidget final : public QPushButton {
+ public:
+  CommandButtonWidget(toolkit::CommandButton& button, QWidget* parent)
+      : QPushButton(parent), button_(button) {
+    connect(this, &QPushButton::clicked, this, [this] { button_.UserClick(); });
+    button.SetObserver([this] { setText(Q(button_.Caption())); });
+    setText(Q(button.Caption()));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                   QPalette::ButtonText));
+    painter.drawText(rect().adjusted(inset, inset, -inset, -inset),
+                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  }
+
+ private:
+  toolkit::CommandButton& button_;
+};
+
+}  // namespace
+
+QWidget* MakeCheckBox(toolkit::CheckBox& box, QWidget* parent) {
+  return new ModelButton<QCheckBox, toolkit::CheckBox>(box, parent);
+}
+
+QWidget* MakeOptionButton(toolkit::OptionButton& button, QWidget* parent) {
+  return new ModelButton<QRadioButton, toolkit::OptionButton>(button, parent);
+}
+
+QWidget* MakeCommandButton(toolkit::CommandButton& button, QWidget* parent) {
+  return new CommandButtonWidget(button, parent);
+}
+
+}  // namespace varneth::view

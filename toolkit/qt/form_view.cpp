@@ -1,0 +1,95 @@
+#include "toolkit/qt/form_view.h"
+
+#include <QApplication>
+#include <QString>
+
+#include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/geometry.h"
+#include "toolkit/qt/warning_box.h"
+
+namespace varneth::view {
+
+namespace {
+
+// The frame the window size table was written for: caption bar and borders. This platform's
+// frame differs, so the client area gets the outer size less this frame.
+constexpr int kClassicFrameHeight = 405;
+constexpr int kClassicFrameWidth = 120;
+
+int ClientPixels(int outerTwips, int frameTwips, int editionClientTwips) {
+  return ToPixels(outerTwips > 0 ? outerTwips - frameTwips : editionClientTwips);
+}
+
+}  // namespace
+
+FormView::FormView(toolkit::Registry& controls, toolkit::Window& window)
+    : controls_(controls), window_(window) {
+  const std::vector<toolkit::Control*>& all = controls.All();
+  for (toolkit::Control* control : all) Create(*control);
+  // Labels and lines are drawn on the surface of the window (or frame) under every control
+  // that has a window of its own, whatever the order: the fields cover the blank middle of
+  // "HP        /t". Lowering them last to first keeps their own order.
+  for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    const toolkit::Kind kind = (*it)->GetKind();
+    if (kind == toolkit::Kind::Label || kind == toolkit::Kind::Line) WidgetOf(**it)->lower();
+  }
+  window.SetObserver([this] { PushWindow(); });
+  window.SetMessageSink([this](std::string_view text) { ShowWarning(this, text); });
+  focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { FocusMoved(now); });
+  PushWindow();
+}
+
+FormView::~FormView() {
+  // The controls outlive their widgets.
+  disconnect(focusConnection_);
+  for (toolkit::Control* control : controls_.All()) control->SetObserver({});
+  window_.SetObserver({});
+  window_.SetMessageSink({});
+}
+
+QWidget* FormView::WidgetOf(const toolkit::Control& control) const {
+  const auto it = widgets_.find(&control);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* FormView::Create(toolkit::Control& control) {
+  if (QWidget* made = WidgetOf(control)) return made;
+  // A frame comes before its contents, but the order of the registry does not depend on it.
+  QWidget* parent = control.parent != nullptr ? Create(*control.parent) : this;
+  QWidget* widget = CreateControlWidget(control, parent);
+  widgets_.emplace(&control, widget);
+  controlOf_.emplace(widget, &control);
+  return widget;
+}
+
+void FormView::PushWindow() {
+  setWindowTitle(QString::fromStdString(window_.Caption()));
+  if (window_.OuterHeight() != shownOuterHeight_ || window_.OuterWidth() != shownOuterWidth_) {
+    // Both sides at once: a layout step sets the height and then the width, and a hand-resized
+    // window takes the whole size of the step.
+    shownOuterHeight_ = window_.OuterHeight();
+    shownOuterWidth_ = window_.OuterWidth();
+    resize(ClientPixels(shownOuterWidth_, kClassicFrameWidth, window_.clientWidth),
+           ClientPixels(shownOuterHeight_, kClassicFrameHeight, window_.clientHeight));
+  }
+  if (window_.Focus() != shownFocus_) {
+    shownFocus_ = window_.Focus();
+    if (QWidget* widget = shownFocus_ != nullptr ? WidgetOf(*shownFocus_) : nullptr) {
+      widget->setFocus(Qt::OtherFocusReason);
+    }
+  }
+}
+
+void FormView::FocusMoved(QWidget* now) {
+  for (QWidget* widget = now; widget != nullptr && widget != this;
+       widget = widget->parentWidget()) {
+    const auto it = controlOf_.find(widget);
+    if (it == controlOf_.end()) continue;
+    shownFocus_ = it->second;
+    if (window_.Focus() != it->second) window_.SetFocus(*it->second);
+    return;
+  }
+}
+
+}  // namespace varneth::view

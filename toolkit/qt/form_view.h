@@ -1,0 +1,41 @@
+#pragma once
+// The real window over a headless form: one widget per control of the registry, in the
+// registry's order, inside its frame where it has one. The view holds no state of its own
+// that matters: the window's caption, size and focus follow the toolkit Window, the widgets
+// follow their controls, and every user action becomes the call a test or the script driver
+// makes on the same control. The message sink shows the warning box.
+
+#include <QWidget>
+#include <unordered_map>
+
+#include "toolkit/registry.h"
+#include "toolkit/window.h"
+
+namespace varneth::view {
+
+class FormView final : public QWidget {
+ public:
+  FormView(toolkit::Registry& controls, toolkit::Window& window);
+  ~FormView() override;
+  FormView(const FormView&) = delete;
+  FormView& operator=(const FormView&) = delete;
+
+  // The widget that shows the control; nullptr for a control of another registry.
+  QWidget* WidgetOf(const toolkit::Control& control) const;
+
+ private:
+  QWidget* Create(toolkit::Control& control);
+  void PushWindow();
+  void FocusMoved(QWidget* now);
+
+  toolkit::Registry& controls_;
+  toolkit::Window& window_;
+  std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
+  std::unordered_map<const QWidget*, toolkit::Control*> controlOf_;
+  QMetaObject::Connection focusConnection_;
+  int shownOuterHeight_ = -1;
+  int shownOuterWidth_ = -1;
+  const toolkit::Control* shownFocus_ = nullptr;
+};
+
+}  // namespace varneth::view

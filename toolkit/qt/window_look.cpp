@@ -1,0 +1,51 @@
+#include "toolkit/qt/window_look.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace varneth::view {
+
+namespace {
+
+QFont WithFullHinting(QFont font) {
+  // Whole-pixel advances: 9.75 point half-width glyphs take 7 pixels instead of 6.5, so the
+  // fixed-pitch columns of digits stay aligned and sharp.
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+class ClassicIndicators final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return 3;
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+}  // namespace
+
+void InstallWindowLook() {
+  QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+  QApplication::setFont(WithFullHinting(QFont(QStringLiteral("IPAPGothic"), 9)));
+  QApplication::setStyle(new ClassicIndicators);  // the application owns it
+}
+
+QFont ControlFont(const toolkit::Font& font) {
+  QFont result(QString::fromStdString(font.face));
+  result.setPointSizeF(font.points);
+  result.setStyleHint(QFont::TypeWriter);
+  return WithFullHinting(result);
+}
+
+}  // namespace varneth::view

@@ -1,0 +1,22 @@
+#pragma once
+// How the whole window looks, application-wide. Controls with a font entry name the
+// fixed-pitch Japanese Gothic face of the classic window; a substitution maps it (and its
+// proportional sibling) to an installed Gothic face, so the faces keep their names in the
+// model. Every other control uses the application's default font, a proportional Japanese
+// Gothic. The style keeps the platform's look with the classic window's small check box and
+// option button indicators, which the narrow captions ("0%" in 33 pixels) need.
+
+#include <QFont>
+
+#include "toolkit/control.h"
+
+namespace varneth::view {
+
+// Installs the substitutions, the default font and the style; call once after the
+// QApplication exists.
+void InstallWindowLook();
+
+// The font of a control with a font entry.
+QFont ControlFont(const toolkit::Font& font);
+
+}  // namespace varneth::view

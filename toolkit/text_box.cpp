@@ -1,0 +1,53 @@
+#include "toolkit/text_box.h"
+
+#include <algorithm>
+
+namespace varneth::toolkit {
+
+namespace {
+
+// Moves a byte offset back to the start of the UTF-8 character it falls in.
+std::size_t ToBoundary(const std::string& text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  while (offset > 0 && offset < text.size() &&
+         (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
+    --offset;
+  }
+  return offset;
+}
+
+}  // namespace
+
+void TextBox::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  selStart_ = text_.size();
+  selLength_ = 0;
+  Changed();
+  RaiseChange();
+}
+
+void TextBox::SetSelection(std::size_t start, std::size_t length) {
+  const std::size_t begin = ToBoundary(text_, start);
+  const std::size_t end = ToBoundary(text_, begin + std::min(length, text_.size() - begin));
+  selStart_ = begin;
+  selLength_ = end - begin;
+  Changed();
+}
+
+void TextBox::InsertAtCaret(std::string_view insertion) {
+  std::string text = text_;
+  text.replace(selStart_, selLength_, insertion);
+  const std::size_t caret = selStart_ + insertion.size();
+  if (text == text_) {
+    SetSelection(caret, 0);
+    return;
+  }
+  text_ = std::move(text);
+  selStart_ = caret;
+  selLength_ = 0;
+  Changed();
+  RaiseChange();
+}
+
+}  // namespace varneth::toolkit

@@ -1,0 +1,29 @@
+#include "toolkit/window.h"
+
+#include "toolkit/option_button.h"
+
+namespace varneth::toolkit {
+
+void Window::SetCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  Changed();
+}
+
+void Window::SetOuterHeight(int twips) {
+  outerHeight_ = twips;
+  Changed();
+}
+
+void Window::SetOuterWidth(int twips) {
+  outerWidth_ = twips;
+  Changed();
+}
+
+void Window::SetFocus(Control& control) {
+  focus_ = &control;
+  Changed();
+  if (control.GetKind() == Kind::OptionButton) static_cast<OptionButton&>(control).Select();
+}
+
+}  // namespace varneth::toolkit

@@ -1,0 +1,51 @@
+#pragma once
+// The window itself as headless state: caption, outer size as last set (twips), the client
+// size of the edition, the control that has the keyboard focus, and the message box.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/control.h"
+
+namespace varneth::toolkit {
+
+class Window {
+ public:
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+
+  int OuterHeight() const { return outerHeight_; }
+  int OuterWidth() const { return outerWidth_; }
+  void SetOuterHeight(int twips);
+  void SetOuterWidth(int twips);
+
+  int clientWidth = 0;   // twips, the edition's client area at start-up
+  int clientHeight = 0;
+
+  Control* Focus() const { return focus_; }
+  // Moving the focus to an option button selects it.
+  void SetFocus(Control& control);
+
+  // The warning box: text with a warning icon, one OK button, an empty title. The view or
+  // the driver installs the sink; until then messages are dropped.
+  void SetMessageSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
+  void ShowWarning(std::string_view text) const {
+    if (sink_) sink_(text);
+  }
+
+  void SetObserver(Handler observer) { observer_ = std::move(observer); }
+
+ private:
+  void Changed() const {
+    if (observer_) observer_();
+  }
+  std::string caption_;
+  int outerHeight_ = 0;
+  int outerWidth_ = 0;
+  Control* focus_ = nullptr;
+  std::function<void(std::string_view)> sink_;
+  Handler observer_;
+};
+
+}  // namespace varneth::toolkit

@@ -1,0 +1,39 @@
+#pragma once
+// The line language of varneth-script: each line is one user action on a headless Form1
+// (click, type, pick, pickfile, open) or a question about its state (show, list, caption,
+// size, cat). The same calls a window's input makes; no display.
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace varneth::sheet {
+class Form1;
+}
+
+namespace varneth::script {
+
+// A line that cannot be run: the run ends with exit status 2.
+struct ScriptError {
+  std::string reason;
+};
+
+class Driver {
+ public:
+  // Prints answers and message boxes to out.
+  Driver(sheet::Form1& form, std::ostream& out);
+
+  // Runs one line (without its line end); a ScriptError result ends the run.
+  std::optional<ScriptError> Run(std::string_view line);
+
+ private:
+  sheet::Form1& form_;
+  std::ostream& out_;
+};
+
+// The escapes of the language: CR as \r, LF as \n, a backslash as \\.
+std::string Escape(std::string_view text);
+std::string Unescape(std::string_view text);
+
+}  // namespace varneth::script

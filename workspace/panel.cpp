@@ -1,0 +1,123 @@
+#include "workspace/panel.h"
+
+#include <string_view>
+
+#include "sheet/form1.h"
+#include "workspace/calculator.h"
+#include "workspace/memo_file.h"
+
+namespace varneth::workspace {
+
+namespace {
+
+constexpr char kSeparator = '/';
+constexpr std::string_view kDefaultMemoName = "text.txt";
+
+enum MemoButton { kNew, kOpen, kSave, kNyo, kNyu };
+
+// A folder, one separator, a name: a root that ends in the separator gets no second one.
+std::string JoinPath(std::string folder, std::string_view name) {
+  if (!folder.ends_with(kSeparator)) folder += kSeparator;
+  folder += name;
+  return folder;
+}
+
+// The browsed folder as Text12 shows it: always followed by a separator, so a root shows
+// two, as the drive root of the classic window does.
+std::string FolderText(std::string folder) {
+  folder += kSeparator;
+  return folder;
+}
+
+// A drive's root path with exactly one trailing separator ("/", "/media/usb/").
+std::string DriveRootText(std::string root) {
+  if (!root.ends_with(kSeparator)) root += kSeparator;
+  return root;
+}
+
+std::string Quoted(const std::string& path) { return "「" + path + "」"; }
+
+std::string MemoErrorMessage(MemoFileError error, const std::string& path) {
+  switch (error) {
+    case MemoFileError::NotFound: return "ファイル" + Quoted(path) + "が見つかりません。";
+    case MemoFileError::Unreadable: return "ファイル" + Quoted(path) + "を読み込めません。";
+    case MemoFileError::NotText:
+      return "ファイル" + Quoted(path) + "はテキストファイルではありません。";
+    case MemoFileError::Unwritable:
+      return "ファイル" + Quoted(path) + "に保存できませんでした。元のファイルはそのままです。";
+    case MemoFileError::None: break;
+  }
+  return std::string();
+}
+
+// A file that cannot be read leaves the memo as it is.
+void OpenMemo(sheet::Form1& form) {
+  MemoRead read = ReadMemo(form.MemoPath);
+  if (read.error != MemoFileError::None) {
+    form.window.ShowWarning(MemoErrorMessage(read.error, form.MemoPath));
+    return;
+  }
+  form.Text13->SetText(std::move(read.text));
+}
+
+void SaveMemo(sheet::Form1& form) {
+  const MemoFileError error = WriteMemoRecord(form.MemoPath, form.Text13->Text());
+  if (error != MemoFileError::None) form.window.ShowWarning(MemoErrorMessage(error, form.MemoPath));
+}
+
+}  // namespace
+
+std::string DefaultMemoPath(const sheet::Form1& form) {
+  return JoinPath(form.File2->Folder(), kDefaultMemoName);
+}
+
+void StartWorkspace(sheet::Form1& form) {
+  form.MemoPath = DefaultMemoPath(form);
+  form.Text12->SetText(form.MemoPath);
+  form.calculator = CalculatorState{};
+}
+
+void Drive1Change(sheet::Form1& form) {
+  const std::string drive = form.Drive1->Drive();
+  if (!form.Dir1->SetPath(drive)) {
+    // The lists stay on the folder they show; the drive list goes back to its drive.
+    form.Drive1->SelectDriveOf(form.Dir1->Path());
+    form.window.ShowWarning("ドライブ" + Quoted(drive) + "を読み込めません。");
+    return;
+  }
+  form.Text12->SetText(DriveRootText(drive));
+}
+
+void Dir1Change(sheet::Form1& form) {
+  form.File2->SetFolder(form.Dir1->Path());
+  form.Text12->SetText(FolderText(form.Dir1->Path()));
+}
+
+void Dir1Click(sheet::Form1& form) { form.Text12->SetText(FolderText(form.Dir1->Path())); }
+
+void File2Click(sheet::Form1& form) {
+  form.MemoPath = JoinPath(form.File2->Folder(), form.File2->FileName());
+}
+
+void Command5Click(sheet::Form1& form, int index) {
+  if (index == kNew) {
+    form.Text13->SetText(std::string());
+    form.MemoPath = DefaultMemoPath(form);
+    form.Text12->SetText(form.MemoPath);
+  } else if (!form.MemoPath.empty()) {
+    if (index == kOpen) OpenMemo(form);
+    if (index == kSave) SaveMemo(form);
+    form.Text12->SetText(form.MemoPath);
+  }
+  if (index == kNyo) form.Text13->InsertAtCaret("にょ");
+  if (index == kNyu) form.Text13->InsertAtCaret("にゅ");
+  form.window.SetFocus(*form.Text13);
+}
+
+void CalcKeyClick(sheet::Form1& form, int keyCode) {
+  KeyResult result = PressKey(form.calculator, keyCode, form.CalcCheck1->Value() == 1);
+  if (!result.log.empty()) form.Text13->InsertAtCaret(result.log);
+  if (!result.display.empty()) form.CalcText1->SetText(std::move(result.display));
+}
+
+}  // namespace varneth::workspace

@@ -1,0 +1,27 @@
+#pragma once
+// The full edition's workspace panel handlers over Form1: the file browser (drive, folder
+// and file lists), the memo pad buttons, and the pocket calculator keys logging into the memo.
+
+#include <string>
+
+namespace varneth::sheet {
+class Form1;
+}
+
+namespace varneth::workspace {
+
+// Start-up of the panel: the memo path and the calculator state.
+void StartWorkspace(sheet::Form1& form);
+
+// The folder File2 lists, the separator, "text.txt" (one separator at a root).
+std::string DefaultMemoPath(const sheet::Form1& form);
+
+void Drive1Change(sheet::Form1& form);
+void Dir1Change(sheet::Form1& form);
+void Dir1Click(sheet::Form1& form);
+void File2Click(sheet::Form1& form);
+void Command5Click(sheet::Form1& form, int index);
+// key code: CalcC1(k) -> k, CalcC2(k) -> 11 + k, CalcC3(k) -> 30 + k
+void CalcKeyClick(sheet::Form1& form, int keyCode);
+
+}  // namespace varneth::workspace
