@@ -16,11 +16,11 @@ namespace varneth::calc {
 std::optional<double> WeaponAspdBaseOf(int weaponPos, const std::array<std::string, 13>& slots);
 
 struct AttackSpeedInputs {
-  double weaponBase = 200;     // b
-  double speedAgi = 0;         // `SpeedAgi`
-  double speedDex = 0;         // `SpeedDex`
-  double potionRate = 0;       // `SpeedPotionRate` of the checked potion
-  double cavalryDivisor = 1;   // `CavalryAspdDivisor` of the cavalry choice
+  double weaponBase = 200;    // b
+  double speedAgi = 0;        // `SpeedAgi`
+  double speedDex = 0;        // `SpeedDex`
+  double potionRate = 0;      // `SpeedPotionRate` of the checked potion
+  double cavalryDivisor = 1;  // `CavalryAspdDivisor` of the cavalry choice
 };
 
 // `AttackSpeed`: rounded to two decimals, halves judged on the 15-digit decimal form.

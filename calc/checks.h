@@ -33,14 +33,14 @@ inline constexpr int kZombieCard = 20;        // "ｿﾞﾝﾋﾞ"
 inline constexpr int kCrit9Extra1 = 21;       // left of "+9%"
 inline constexpr int kCrit9Extra2 = 22;
 inline constexpr int kCrit9Extra3 = 23;
-inline constexpr int kCrit9 = 24;             // "+9%"
-inline constexpr int kCrit5Extra = 25;        // left of "+5%"
-inline constexpr int kCrit5 = 26;             // "+5%"
-inline constexpr int kCrit1 = 27;             // "+1%"
-inline constexpr int kMataCard = 28;          // "ﾏﾀ"
-inline constexpr int kSoheeCard = 29;         // "ｿﾋｰ"
-inline constexpr int kBerithCard = 30;        // "ﾍﾞﾘｯﾄ"
-inline constexpr int kEggCard = 31;           // "卵"
-inline constexpr int kMagicMode = 32;         // damage mode of the target block
+inline constexpr int kCrit9 = 24;       // "+9%"
+inline constexpr int kCrit5Extra = 25;  // left of "+5%"
+inline constexpr int kCrit5 = 26;       // "+5%"
+inline constexpr int kCrit1 = 27;       // "+1%"
+inline constexpr int kMataCard = 28;    // "ﾏﾀ"
+inline constexpr int kSoheeCard = 29;   // "ｿﾋｰ"
+inline constexpr int kBerithCard = 30;  // "ﾍﾞﾘｯﾄ"
+inline constexpr int kEggCard = 31;     // "卵"
+inline constexpr int kMagicMode = 32;   // damage mode of the target block
 
 }  // namespace varneth::calc

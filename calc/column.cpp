@@ -69,10 +69,10 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
 
   ColumnOutputs out;
   out.jobBonusLabels = JobBonusLabels(v, c);
-  const HpSp hpSp = ComputeHpSp({strict->level, strict->vit, strict->intel, v.jobBonus[kVit],
-                                 v.jobBonus[kInt], v.extra[kVit], v.extra[kInt],
-                                 data::JobHpFactor[in.job], data::JobSpFactor[in.job]},
-                                c);
+  const HpSp hpSp = ComputeHpSp(
+      {strict->level, strict->vit, strict->intel, v.jobBonus[kVit], v.jobBonus[kInt], v.extra[kVit],
+       v.extra[kInt], data::JobHpFactor[in.job], data::JobSpFactor[in.job]},
+      c);
   out.hp = NumberToText(hpSp.maxHp);
   out.sp = NumberToText(hpSp.maxSp);
   const double hit = Hit(v, c);

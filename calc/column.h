@@ -35,10 +35,11 @@ struct ColumnOutputs {
       hpRegen, damage;
 };
 
-// Nothing when the pass cannot be computed and must write nothing: no job (or a job past
-// the table), no job level, cavalry or element position inside its table, a base level, VIT
-// or INT field or a STR, VIT or INT extra bonus caption that is not a number (these are read
-// strictly), or a weapon slot entry that is no index of `WeaponAspdBase`.
+// Nothing when the pass cannot be computed and must write nothing: no job or a job past the
+// table; a job level, cavalry or element position outside its table (-1, none selected,
+// included); a base level, VIT or INT field or a STR, VIT or INT extra bonus caption that is
+// not a number (these are read strictly); a weapon slot entry that is no index of
+// `WeaponAspdBase`. A weapon position below 1 is nothing in hand.
 std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in);
 
 }  // namespace varneth::calc

@@ -9,9 +9,9 @@
 namespace varneth::calc {
 
 struct DamageInputs {
-  int magicMode = 0;             // Value of `Check32`; not 0 = magic
-  double hit = 0;                // HIT, read back from its text
-  double matkLow = 0;            // MATK range, read back from its texts
+  int magicMode = 0;   // Value of `Check32`; not 0 = magic
+  double hit = 0;      // HIT, read back from its text
+  double matkLow = 0;  // MATK range, read back from its texts
   double matkHigh = 0;
   double baseLevel = 0;          // L', lenient
   double speedDex = 0;           // `SpeedDex`
@@ -22,11 +22,11 @@ struct DamageInputs {
   int mastery = 0;               // g, the mastery list position
   std::int16_t elementRate = 0;  // r, `ElementRate` of the element choice
   // The target block, every text read leniently.
-  double sureHit = 0;            // `Text10`
-  double weaponAtk = 0;          // W, `Text11`
-  double flatBonus = 0;          // `Text19`
-  double def = 0;                // `Text20`: DEF or MDEF in percent
-  double vitDef = 0;             // `Text21`: VIT defence or the flat subtraction
+  double sureHit = 0;    // `Text10`
+  double weaponAtk = 0;  // W, `Text11`
+  double flatBonus = 0;  // `Text19`
+  double def = 0;        // `Text20`: DEF or MDEF in percent
+  double vitDef = 0;     // `Text21`: VIT defence or the flat subtraction
 };
 
 // The chance in percent that a normal hit lands, 0 .. 100.

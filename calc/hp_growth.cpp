@@ -12,11 +12,12 @@
 // when x is a whole number k (i p/q is a half, once per q levels or never): otherwise x lies
 // at least 1/(2q) from a whole number and the rounding errors stay far below that.
 // At a half case, if hf >= p/q the product is >= k - 1/2 and the term is k. If hf < p/q by
-// d/(q 2^s) (hf = m / 2^s, m of 53 bits, d = p 2^s - m q), the product i hf lies below
+// d/(q 2^s) (hf = m / 2^s, m of 53 bits, d = p 2^s - m q <= q/2), the product i hf lies below
 // k - 1/2 by less than one spacing u of the binade [2^e, 2^(e+1)) holding y, so it rounds to
 // k - 1/2 (term k) or to k - 1/2 - u (term k - 1, the sum of that and 0.5 being exact). It
 // rounds down when i d / (q 2^s) > u / 2, that is i d > q 2^(e - E) with hf = f 2^E,
-// f in [0.5, 1); at equality the tie goes to the even neighbour k - 1/2.
+// f in [0.5, 1). Equality, a tie, would need d to hold the factor 2^(e - E + 1), which
+// d <= q/2 <= 50 cannot once e - E >= 5, as it is from level 100 on.
 
 namespace varneth::calc {
 

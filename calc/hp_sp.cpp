@@ -14,8 +14,8 @@ HpSp ComputeHpSp(const HpSpInputs& in, const CheckValues& c) {
   const double m2 = ((c[kMataCard] * 0.12 + 1) + c[kBerithCard] * 0.08) + c[kEggCard] * 0.05;
 
   HpSp out;
-  out.rawHp = ((in.vit + 100) + in.vitJobBonus) * ((in.level * 5 + 35) + growth) / 100 +
-              m1 * in.vitExtra;
+  out.rawHp =
+      ((in.vit + 100) + in.vitJobBonus) * ((in.level * 5 + 35) + growth) / 100 + m1 * in.vitExtra;
   const double rawSp =
       ((in.intel + 100) + in.intJobBonus) * (in.level * in.spFactor) / 100 + in.intExtra;
   out.buffedSp = rawSp * (c[kSoheeCard] * 0.2 + 1);

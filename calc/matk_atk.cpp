@@ -14,8 +14,6 @@ MatkRange Matk(double magicInt, int staff) {
           Floor((21 * k5 + magicInt) + ((20 * k5 + magicInt) * staff) * 0.15)};
 }
 
-double Atk(double attackStr) {
-  return attackStr + Floor(attackStr / 10) * Floor(attackStr / 10);
-}
+double Atk(double attackStr) { return attackStr + Floor(attackStr / 10) * Floor(attackStr / 10); }
 
 }  // namespace varneth::calc

@@ -9,9 +9,10 @@ namespace varneth::calc {
 
 namespace {
 
-// Up to these counts every partial result of the exact forms stays below 2^53.
-constexpr double kExactRaises = 4e8;
-constexpr double kExactLevel = 2.5e8;
+// The largest counts whose sums stay below 2^53: up to them the exact forms, whose partial
+// results never exceed the sum, are exact integer arithmetic, as counting in doubles is.
+constexpr double kExactRaises = 424433707;
+constexpr double kExactLevel = 300119951;
 
 // The level lies close to sqrt(10 x spent); the bracket searched around it is this wide.
 constexpr double kBracketShare = 1e-9;

@@ -5,8 +5,8 @@
 // so a stat or level of 1e300 is as quick as one of 99.
 //
 // Results are exact integers while they stay below 2^53, which is as far as counting in
-// doubles is exact too (a stat up to 4e8, a level up to 2.5e8). Beyond that they are the
-// true sums rounded to double, still rising with the value; an infinite value gives infinity.
+// doubles is exact too (a stat up to about 4.2e8, a level up to about 3e8). Beyond that they are
+// the true sums rounded to double, still rising with the value; an infinite value gives infinity.
 
 namespace varneth::calc {
 

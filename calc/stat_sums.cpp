@@ -18,8 +18,8 @@ std::array<std::string, 6> JobBonusLabels(const StatValues& v, const CheckValues
   labels[kStr] = NumberToText(j[kStr] + 10 * c[kBless]);
   labels[kAgi] = NumberToText(ConcentrationShare(v, kAgi, c, 0.12) + 12 * c[kSpeed10] + j[kAgi]);
   labels[kInt] = NumberToText(j[kInt] + 10 * c[kBless]);
-  labels[kDex] = NumberToText(ConcentrationShare(v, kDex, c, 0.12) + 10 * c[kBless] + j[kDex] +
-                              10 * c[kOwl]);
+  labels[kDex] =
+      NumberToText(ConcentrationShare(v, kDex, c, 0.12) + 10 * c[kBless] + j[kDex] + 10 * c[kOwl]);
   labels[kLuk] = NumberToText(j[kLuk] + 30 * c[kGloria]);
   return labels;
 }

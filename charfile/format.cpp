@@ -42,15 +42,15 @@ std::vector<Token> Split(std::string_view bytes, std::size_t limit) {
   return tokens;
 }
 
-std::optional<ParseError> VersionOf(const std::vector<Token>& tokens, int& version) {
+std::variant<int, ParseError> VersionOf(const std::vector<Token>& tokens) {
   const auto count = static_cast<int>(tokens.size());
-  for (int v = 1; v <= 3; ++v) {
-    if (count == ValueCount(v)) version = v;
-  }
-  if (version == 3 && convert::StrictNumber(tokens.front().text) != 3.0) {
+  if (count == ValueCount(3)) {
+    if (convert::StrictNumber(tokens.front().text) == 3.0) return 3;
     return ParseError{.line = tokens.front().line, .problem = Problem::VersionMark};
   }
-  if (version != 0) return std::nullopt;
+  // The older versions carry no mark: their count alone tells them.
+  if (count == ValueCount(2)) return 2;
+  if (count == ValueCount(1)) return 1;
   if (count > ValueCount(3)) {
     return ParseError{.line = tokens.back().line, .problem = Problem::TooManyValues};
   }
@@ -75,8 +75,8 @@ std::optional<ParseError> ReadValue(const Token& token, const Place& place, int 
   if (!range) return std::nullopt;
   const std::optional<std::int16_t> whole = convert::RoundToInt16(*number);
   if (!whole || *whole < range->low || *whole > range->high) {
-    return ParseError{.line = token.line, .problem = Problem::OutOfRange,
-                      .low = range->low, .high = range->high};
+    return ParseError{
+        .line = token.line, .problem = Problem::OutOfRange, .low = range->low, .high = range->high};
   }
   value.whole = *whole;
   return std::nullopt;
@@ -87,9 +87,9 @@ std::optional<ParseError> ReadValue(const Token& token, const Place& place, int 
 std::variant<CharacterFile, ParseError> Parse(std::string_view bytes,
                                               const std::array<KeptLists, kColumns>& kept) {
   const std::vector<Token> tokens = Split(bytes, static_cast<std::size_t>(ValueCount(3)) + 1);
-  CharacterFile file;
-  file.version = 0;
-  if (auto error = VersionOf(tokens, file.version)) return *error;
+  const auto version = VersionOf(tokens);
+  if (const auto* error = std::get_if<ParseError>(&version)) return *error;
+  CharacterFile file{.version = std::get<int>(version), .values = {}};
   const std::vector<Place>& places = Places(file.version);
   file.values.resize(places.size());
   std::array<int, kColumns> jobs{};

@@ -20,7 +20,7 @@
 namespace varneth::charfile {
 
 struct Value {
-  std::string text;  // as read, blanks around it removed
+  std::string text;   // as read, blanks around it removed
   double number = 0;  // the number, in every place but Text11 and Text19
   int whole = 0;      // the number rounded to 16 bits, in the places of lists, boxes, options
 };
@@ -36,7 +36,7 @@ enum class Problem {
   VersionMark,    // 169 values that do not begin with 3
   NotANumber,
   OutOfRange,
-  NotUtf8,        // a Text11 or Text19 text that is no UTF-8
+  NotUtf8,  // a Text11 or Text19 text that is no UTF-8
 };
 
 struct ParseError {

@@ -4,9 +4,7 @@ namespace varneth::charfile {
 
 namespace {
 
-std::string Quoted(std::string_view fileName) {
-  return "「" + std::string(fileName) + "」";
-}
+std::string Quoted(std::string_view fileName) { return "「" + std::string(fileName) + "」"; }
 
 std::string Describe(const ParseError& error) {
   switch (error.problem) {
@@ -45,7 +43,8 @@ std::string SaveFailedMessage(std::string_view fileName) {
 }
 
 std::string UnwritableValueMessage(std::string_view fileName) {
-  return Quoted(fileName) + "に保存できません: 大きすぎて書けない値があります。元のファイルはそのままです。";
+  return Quoted(fileName) +
+         "に保存できません: 大きすぎて書けない値があります。元のファイルはそのままです。";
 }
 
 std::string RefusedNameMessage(std::string_view name) {

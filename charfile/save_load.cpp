@@ -138,8 +138,9 @@ void Save(Form1& form) {
   }
   const std::string bytes = Format(values);
   const auto size = static_cast<qint64>(bytes.size());
-  // Without a commit the temporary file is removed and the old file stays as it was.
-  if (file.write(bytes.data(), size) != size || !file.commit()) {
+  // Without a commit the temporary file is removed and the old file stays as it was. The
+  // explicit flush matters: a commit does not notice a write that fails in its own flush.
+  if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit()) {
     form.window.ShowWarning(SaveFailedMessage(name));
     return;
   }

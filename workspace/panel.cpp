@@ -22,8 +22,8 @@ std::string JoinPath(std::string folder, std::string_view name) {
   return folder;
 }
 
-// The browsed folder as Text12 shows it: always followed by a separator, so a root shows
-// two, as the drive root of the classic window does.
+// The browsed folder as Text12 shows it: always followed by a separator, so the root
+// shows two ("//"), unlike a memo path.
 std::string FolderText(std::string folder) {
   folder += kSeparator;
   return folder;

@@ -9,15 +9,10 @@
 #include <vector>
 
 #include "convert/convert.h"
+#include "tests/calc/ticked.h"
 
 namespace varneth::calc {
 namespace {
-
-CheckValues Ticked(std::initializer_list<int> boxes) {
-  CheckValues c{};
-  for (const int n : boxes) c[n] = 1;
-  return c;
-}
 
 TEST(AttackSpeed, WorkedExamples) {
   struct Case {
@@ -34,10 +29,14 @@ TEST(AttackSpeed, WorkedExamples) {
       {"nothing in hand", {200, 1, 1, 0, 1}, Ticked({}), "200"},
       {"nothing in hand, 騎兵Lv0", {200, 1, 1, 0, 1.5}, Ticked({}), "133.33"},
       {"片手剣, 騎兵Lv0", {150, 1, 1, 0, 1.5}, Ticked({}), "100.17"},
-      {"every buff", {130, 50, 80, 0.20, 1},
-       Ticked({kTwoHandQuicken, kSelfAdrenaline, kOtherAdrenaline}), "202.52"},
-      {"自AR 他AR: 177.6125", {150, 1, 1, 0, 1}, Ticked({kSelfAdrenaline, kOtherAdrenaline}),
-       "177.62"},
+      {"every buff",
+       {130, 50, 80, 0.20, 1},
+       Ticked({kTwoHandQuicken, kSelfAdrenaline, kOtherAdrenaline}),
+       "202.52"},
+      {"自AR 他AR: 177.6125",
+       {150, 1, 1, 0, 1},
+       Ticked({kSelfAdrenaline, kOtherAdrenaline}),
+       "177.61"},
       {"one decimal shown", {150, 100, 90, 0, 1}, Ticked({}), "174.5"},
   };
   for (const Case& c : cases) {
@@ -82,11 +81,12 @@ TEST(WeaponAspdBaseOf, SlotEntriesIndexTheTable) {
     int position;
     std::optional<double> expected;
   };
-  const std::vector<Case> cases = {{0, 200},  {-1, 200},         {1, 160},
-                                   {3, 150},  {4, 0},            {5, std::nullopt},
-                                   {6, std::nullopt}, {7, std::nullopt}, {8, 150},
-                                   {2, std::nullopt}, {13, std::nullopt}, {14, std::nullopt}};
-  for (const Case& c : cases) EXPECT_EQ(WeaponAspdBaseOf(c.position, slots), c.expected) << c.position;
+  const std::vector<Case> cases = {
+      {0, 200}, {-1, 200},         {1, 160},           {3, 150},
+      {4, 0},   {5, std::nullopt}, {6, std::nullopt},  {7, std::nullopt},
+      {8, 150}, {2, std::nullopt}, {13, std::nullopt}, {14, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(WeaponAspdBaseOf(c.position, slots), c.expected) << c.position;
 }
 
 }  // namespace

@@ -47,14 +47,14 @@ TEST_F(ColumnTest, EveryOutputOfThePass) {
   const ColumnOutputs out = Compute();
   const std::array<std::string, 6> labels = {"2", "0", "", "0", "0", "1"};
   EXPECT_EQ(out.jobBonusLabels, labels);
-  EXPECT_EQ(out.hp, "3378");        // 153 x 2208 / 100
-  EXPECT_EQ(out.sp, "172");         // 115 x 150 / 100
+  EXPECT_EQ(out.hp, "3378");  // 153 x 2208 / 100
+  EXPECT_EQ(out.sp, "172");   // 115 x 150 / 100
   EXPECT_EQ(out.flee, "70");
   EXPECT_EQ(out.hit, "90");
-  EXPECT_EQ(out.matkLow, "45");     // MagicInt 15
+  EXPECT_EQ(out.matkLow, "45");  // MagicInt 15
   EXPECT_EQ(out.matkHigh, "78");
-  EXPECT_EQ(out.atk, "41");         // AttackStr 32
-  EXPECT_EQ(out.crit, "5");         // LUK sum 13
+  EXPECT_EQ(out.atk, "41");  // AttackStr 32
+  EXPECT_EQ(out.crit, "5");  // LUK sum 13
   EXPECT_EQ(out.attackSpeed, "156");
   EXPECT_EQ(out.castTime, "0.733");
   EXPECT_EQ(out.spRegen, "4");
@@ -74,20 +74,21 @@ TEST_F(ColumnTest, KnightWithBlessAndNothingInHand) {
   EXPECT_EQ(out.hp, "3378");
   EXPECT_EQ(out.sp, "151");
   EXPECT_EQ(out.hit, "61");
-  EXPECT_EQ(out.matkLow, "34");   // MagicInt 11
-  EXPECT_EQ(out.atk, "14");       // AttackStr 13
+  EXPECT_EQ(out.matkLow, "26");  // MagicInt 11
+  EXPECT_EQ(out.matkHigh, "53");
+  EXPECT_EQ(out.atk, "14");  // AttackStr 13
   EXPECT_EQ(out.attackSpeed, "200");
   EXPECT_EQ(out.castTime, "0.927");  // SpeedDex 11
   EXPECT_EQ(out.hpRegen, "25");
-  EXPECT_EQ(out.damage, "0");     // speed 200
+  EXPECT_EQ(out.damage, "0");  // speed 200
 }
 
 TEST_F(ColumnTest, StrictAndLenientReadsOfTheSameFields) {
   // Lenient reads take the leading number; the VIT and INT fields and the STR, VIT and INT
   // captions must be numbers as a whole, the others need not.
-  in.stats[2] = "20abc";  // AGI
-  in.extraBonus[1] = "x";  // AGI extra bonus
-  in.extraBonus[4] = "";   // DEX extra bonus
+  in.stats[2] = "20abc";      // AGI
+  in.extraBonus[1] = "none";  // AGI extra bonus
+  in.extraBonus[4] = "";      // DEX extra bonus
   const ColumnOutputs out = Compute();
   EXPECT_EQ(out.flee, "70");
   EXPECT_EQ(out.hit, "90");
@@ -95,9 +96,35 @@ TEST_F(ColumnTest, StrictAndLenientReadsOfTheSameFields) {
 
 TEST_F(ColumnTest, MagicModeReadsTheMatkItWrote) {
   in.check[kMagicMode] = 1;  // MDEF 10 of the fixture
-  in.vitDef = "0";
+  in.vitDef = "0.0";
   const ColumnOutputs out = Compute();
   EXPECT_EQ(out.damage, "55");  // ((40.5 + 70.2) / 2) floored
+}
+
+// The damage step reads HIT and MATK from the texts the pass wrote, with their 15 digits.
+TEST_F(ColumnTest, DamageReadsTheRoundedTextsBack) {
+  in.stats[0] = "12345678901234567";  // HIT 12345678901234608 shows as ...346E+16
+  ColumnOutputs out = Compute();
+  EXPECT_EQ(out.hit, "1.23456789012346E+16");
+  // HIT above the base level reads as 32, not 40: m = 68, N = 125 -> 107.5, X = 136.
+  EXPECT_EQ(out.damage, "124");
+
+  in.stats[0] = "50";
+  in.stats[4] = "1234567890123456";  // MagicInt
+  in.check[kMagicMode] = 1;
+  in.vitDef = "0.0";
+  out = Compute();
+  EXPECT_EQ(out.matkLow, "3.88007051181658E+15");   // 3880070511816576
+  EXPECT_EQ(out.matkHigh, "6.41975302864197E+15");  // 6419753028641967
+  EXPECT_EQ(out.damage, "4.63492059320635E+15");    // ...634E+15 from the unrounded range
+}
+
+TEST_F(ColumnTest, NoPotionSelectedCountsAsNone) {
+  const std::string withoutPotion = Compute().attackSpeed;
+  in.potion = 4;
+  EXPECT_EQ(Compute().attackSpeed, withoutPotion);
+  in.potion = 3;
+  EXPECT_NE(Compute().attackSpeed, withoutPotion);
 }
 
 TEST_F(ColumnTest, KatarDoublesTheShownCriticalRate) {
@@ -114,7 +141,16 @@ TEST_F(ColumnTest, UnreadableInputsEndThePassWithoutOutputs) {
       {"no job", [](ColumnInputs& col) { col.job = -1; }},
       {"job past the table", [](ColumnInputs& col) { col.job = 13; }},
       {"no job level", [](ColumnInputs& col) { col.jobLevel = -1; }},
-      {"job level past the table", [](ColumnInputs& col) { col.jobLevel = 50; }},
+      {"Novice job level past its table",
+       [](ColumnInputs& col) {
+         col.job = 0;
+         col.jobLevel = 10;
+       }},
+      {"job level past the end of the table",
+       [](ColumnInputs& col) {
+         col.job = 12;
+         col.jobLevel = 50;
+       }},
       {"empty base level", [](ColumnInputs& col) { col.stats[0] = ""; }},
       {"base level 12abc", [](ColumnInputs& col) { col.stats[0] = "12abc"; }},
       {"base level beyond the doubles", [](ColumnInputs& col) { col.stats[0] = "1e999"; }},
@@ -154,7 +190,7 @@ TEST_F(ColumnTest, LenientFieldsNeverEndThePass) {
 // Nothing typed can make the pass fail to finish or print anything but a number text or
 // one of the texts for an infinity or NaN.
 TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
-  const std::vector<std::string> values = {"1e6", "1e9", "1e15", "-1e15", "1e300",
+  const std::vector<std::string> values = {"1e6",    "1e9",   "1e15",   "-1e15",  "1e300",
                                            "-1e300", "1e999", "-1e999", "1e-320", "-0"};
   for (std::size_t field = 0; field < 7 + 6 + 5; ++field) {
     for (const std::string& value : values) {

@@ -13,7 +13,7 @@ TEST(HitRate, CappedToZeroAndHundred) {
     double sureHit;
     double expected;
   };
-  const std::vector<Case> cases = {{2, 1, 100}, {1, 1, 100}, {500, 1, 100}, {2, 51, 51},
+  const std::vector<Case> cases = {{2, 1, 100}, {1, 1, 100}, {500, 1, 100},  {2, 51, 51},
                                    {2, 102, 0}, {2, 200, 0}, {2, 101.5, 0.5}};
   for (const Case& c : cases) {
     EXPECT_EQ(HitRate(c.hit, c.sureHit), c.expected) << c.hit << " vs " << c.sureHit;
@@ -50,6 +50,7 @@ TEST(DamageText, PhysicalDamagePerSecond) {
       {"worked example", [](DamageInputs&) {}, "248"},
       // DEX above W keeps m = W: N = floor(280) x 0.9 - 5 = 247.
       {"DEX above W", [](DamageInputs& in) { in.speedDex = 150; }, "249"},
+      {"DEX equal to W", [](DamageInputs& in) { in.speedDex = 100; }, "248"},
       // m = 0: N 180 x 0.9 - 5 = 157, X 175.
       {"W 0", [](DamageInputs& in) { in.weaponAtk = 0; }, "158"},
       {"crit capped at 100",
@@ -100,11 +101,10 @@ TEST(DamageText, PhysicalPatternsByRange) {
     const char* expected;
   };
   const std::vector<Case> cases = {
-      {30.15, 25, "8"},      // 7.5375
-      {9.6, 100, "10"},      // just below a range limit: the limit itself
-      {0.4, 100, "0"},       {99.5, 100, "100"}, {5.5, 100, "6"},    {999.4, 100, "999"},
-      {999.6, 100, "1000"},  {1000.9, 100, "1000"}, {3495.7, 100, "3495"},
-      {1e20, 100, "1E+20"},
+      {30.15, 25, "8"},  // 7.5375
+      {9.6, 100, "10"},  // just below a range limit: the limit itself
+      {0.4, 100, "0"},      {99.5, 100, "100"},    {5.5, 100, "6"},       {999.4, 100, "999"},
+      {999.6, 100, "1000"}, {1000.9, 100, "1000"}, {3495.7, 100, "3495"}, {1e20, 100, "1E+20"},
   };
   for (const Case& c : cases) {
     DamageInputs in;
@@ -142,9 +142,8 @@ TEST(DamageText, MagicAverage) {
     std::int16_t element;
     const char* expected;
   };
-  const std::vector<Case> cases = {{0, 0, 100, "403"},   {10, 0, 100, "363"},
-                                   {10, 5, 150, "537"},  {0, 500, 100, "-97"},
-                                   {0, 0, 0, "0"},       {100, 0, 100, "0"}};
+  const std::vector<Case> cases = {{0, 0, 100, "403"},   {10, 0, 100, "363"}, {10, 5, 150, "537"},
+                                   {0, 500, 100, "-97"}, {0, 0, 0, "0"},      {100, 0, 100, "0"}};
   for (const Case& c : cases) {
     DamageInputs in = Physical();
     in.magicMode = 1;
@@ -156,6 +155,16 @@ TEST(DamageText, MagicAverage) {
     in.sureHit = 500;  // the hit rate plays no part in magic mode
     EXPECT_EQ(DamageText(in), c.expected) << c.mdef << " " << c.subtract;
   }
+}
+
+TEST(DamageText, AnyModeValueButZeroIsMagic) {
+  DamageInputs in = Physical();
+  in.matkLow = 309;
+  in.matkHigh = 498;
+  in.def = 0;
+  in.vitDef = 0;
+  in.magicMode = 2;
+  EXPECT_EQ(DamageText(in), "403");
 }
 
 }  // namespace

@@ -4,14 +4,10 @@
 
 #include <vector>
 
+#include "tests/calc/ticked.h"
+
 namespace varneth::calc {
 namespace {
-
-CheckValues Ticked(std::initializer_list<int> boxes) {
-  CheckValues c{};
-  for (const int n : boxes) c[n] = 1;
-  return c;
-}
 
 StatValues LevelOne() {
   StatValues v;

@@ -29,10 +29,10 @@ struct Case {
 
 TEST(HpGrowthSum, WorkedExamples) {
   // Exact fractions would give the Swordman 726, 894 and 3469.
-  const std::vector<Case> cases = {{45, 0.7, 725},  {50, 0.7, 893},  {99, 0.7, 3467},
-                                   {50, 1.5, 1923}, {1, 1.5, 0},     {1.99, 0.7, 0},
-                                   {0, 0.9, 0},     {-7, 0.9, 0},    {2, 0.7, 1},
-                                   {50.9, 1.5, 1923}, {1e9, 0, 0},   {kInf, 0, 0}};
+  const std::vector<Case> cases = {{45, 0.7, 725},    {50, 0.7, 893}, {99, 0.7, 3467},
+                                   {50, 1.5, 1923},   {1, 1.5, 0},    {1.99, 0.7, 0},
+                                   {0, 0.9, 0},       {-7, 0.9, 0},   {2, 0.7, 1},
+                                   {50.9, 1.5, 1923}, {1e9, 0, 0},    {kInf, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(HpGrowthSum(c.level, c.hf), c.expected) << c.level << " x " << c.hf;
   }

@@ -4,14 +4,10 @@
 
 #include <vector>
 
+#include "tests/calc/ticked.h"
+
 namespace varneth::calc {
 namespace {
-
-CheckValues Ticked(std::initializer_list<int> boxes) {
-  CheckValues c{};
-  for (const int n : boxes) c[n] = 1;
-  return c;
-}
 
 // A "Knight" at base level 50, job level 10 (VIT bonus 3), VIT 50, INT 1.
 HpSpInputs Knight() { return {50, 50, 1, 3, 0, 0, 0, 1.5, 3}; }
@@ -72,8 +68,8 @@ TEST(HpRegen, MultipliersAndTheStrictVitExtraBonus) {
   const double rawHp = 3378.24;
   EXPECT_EQ(HpRegen(0, 50, 3, rawHp, Ticked({kHpRegenCard})), 27);  // 25 x 1.1
   EXPECT_EQ(HpRegen(0, 50, 3, rawHp, Ticked({kHpRegenCardExtra, kHpRegenCard, kZombieCard})),
-            33);                                                     // 25 x 1.35
-  EXPECT_EQ(HpRegen(7, 50, 3, rawHp, Ticked({})), 27);              // VIT sum 60
+            33);                                        // 25 x 1.35
+  EXPECT_EQ(HpRegen(7, 50, 3, rawHp, Ticked({})), 27);  // VIT sum 60
 }
 
 TEST(SpRegen, MagicIntAndBuffedSp) {

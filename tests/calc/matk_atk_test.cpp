@@ -15,9 +15,9 @@ TEST(Matk, RangeWithAndWithoutStaff) {
     double high;
   };
   const std::vector<Case> cases = {
-      {1, 0, 1, 1},       {1, 1, 1, 1},       {7, 0, 22, 28},     {7, 1, 25, 32},
-      {99, 0, 309, 498},  {99, 1, 353, 569},  {130, 0, 400, 676}, {130, 1, 457, 773},
-      {0, 0, 0, 0},       {-1, 0, -16, -22},  {99, 2, 397, 641},
+      {1, 0, 1, 1},      {1, 1, 1, 1},      {7, 0, 22, 28},     {7, 1, 25, 32},
+      {99, 0, 309, 498}, {99, 1, 353, 569}, {130, 0, 400, 676}, {130, 1, 457, 773},
+      {0, 0, 0, 0},      {-1, 0, -16, -22}, {99, 2, 397, 641},
   };
   for (const Case& c : cases) {
     const MatkRange range = Matk(c.magicInt, c.staff);
@@ -31,8 +31,8 @@ TEST(Atk, StrPlusTheSquareOfItsTenth) {
     double attackStr;
     double atk;
   };
-  const std::vector<Case> cases = {{9, 9},     {10, 11},   {99, 180}, {100, 200},
-                                   {130, 299}, {80, 144},  {110, 231}, {-1, 0}};
+  const std::vector<Case> cases = {{9, 9},     {10, 11},  {99, 180},  {100, 200},
+                                   {130, 299}, {80, 144}, {110, 231}, {-1, 0}};
   for (const Case& c : cases) EXPECT_EQ(Atk(c.attackStr), c.atk) << c.attackStr;
 }
 

@@ -41,23 +41,23 @@ struct Case {
 };
 
 TEST(PointsSpent, PricesOfTheRaises) {
-  const std::vector<Case> cases = {{1, 0},   {-5, 0},  {1.9, 0},  {2, 2},    {2.7, 2},
-                                   {11, 20}, {12, 23}, {21, 50},  {30, 86},  {99, 628},
+  const std::vector<Case> cases = {{1, 0},   {-5, 0},   {1.9, 0},   {2, 2},      {2.7, 2},
+                                   {11, 20}, {12, 23},  {21, 50},   {30, 86},    {99, 628},
                                    {0, 0},   {kNaN, 0}, {-kInf, 0}, {kInf, kInf}};
   for (const Case& c : cases) EXPECT_EQ(PointsSpent(c.in), c.expected) << c.in;
 }
 
 TEST(PointsGranted, GrantsOfTheLevels) {
-  const std::vector<Case> cases = {{1, 48},     {0, 48},    {-3, 48},    {2, 51},     {1.5, 51},
-                                   {5, 60},     {6, 64},    {5.01, 64},  {10, 80},    {11, 85},
-                                   {50, 420},   {99, 1273}, {kNaN, 48},  {-kInf, 48}, {kInf, kInf}};
+  const std::vector<Case> cases = {{1, 48},   {0, 48},    {-3, 48},   {2, 51},     {1.5, 51},
+                                   {5, 60},   {6, 64},    {5.01, 64}, {10, 80},    {11, 85},
+                                   {50, 420}, {99, 1273}, {kNaN, 48}, {-kInf, 48}, {kInf, kInf}};
   for (const Case& c : cases) EXPECT_EQ(PointsGranted(c.in), c.expected) << c.in;
 }
 
 TEST(LowestLevel, FirstLevelThatPays) {
   // 49 points need level 2, 86 level 12 (granted 90).
-  const std::vector<Case> cases = {{0, 1},   {48, 1},     {49, 2},    {51, 2},     {52, 3},
-                                   {86, 12}, {1273, 99},  {1274, 100}, {-1, 1},    {kNaN, 1},
+  const std::vector<Case> cases = {{0, 1},     {48, 1},      {49, 2},     {51, 2}, {52, 3},
+                                   {86, 12},   {1273, 99},   {1274, 100}, {-1, 1}, {kNaN, 1},
                                    {-kInf, 1}, {kInf, kInf}, {48.5, 2}};
   for (const Case& c : cases) EXPECT_EQ(LowestLevel(c.in), c.expected) << c.in;
 }
@@ -106,7 +106,8 @@ TEST(LowestLevel, EqualsTheCountingUpTo2e5Points) {
 // The exact forms hold while the sums stay below 2^53; a 64-bit count checks them there and a
 // little beyond, where they turn into the rounded true sums.
 TEST(Points, ExactUpToTwoToThe53) {
-  for (const double stat : {1e8 + 7, 3.99e8 + 3, 4e8 + 1, 4e8 + 2, 1e9 + 5, 4e9 + 9}) {
+  for (const double stat :
+       {1e8 + 7, 424433707.0, 424433708.0, 424433709.0, 424433710.0, 1e9 + 5, 4e9 + 9}) {
     const auto raises = static_cast<unsigned long long>(stat) - 1;
     const unsigned long long r = raises % 10;
     const unsigned long long exact = (raises * raises + 30 * raises + r * (10 - r)) / 20;
@@ -117,8 +118,9 @@ TEST(Points, ExactUpToTwoToThe53) {
       EXPECT_NEAR(PointsSpent(stat) / expected, 1, 1e-15) << stat;
     }
   }
-  for (const double level : {1e8 + 3, 2.5e8, 2.5e8 + 1, 2.5e8 + 4, 1e9 + 2}) {
-    const auto top = static_cast<unsigned long long>(level);
+  for (const double level :
+       {1e8 + 3, 300119950.5, 300119951.0, 300119952.0, 300119953.0, 1e9 + 2}) {
+    const auto top = static_cast<unsigned long long>(std::ceil(level));
     const unsigned long long r = top % 5;
     const unsigned long long exact = 45 + (top * top + 25 * top + r * (5 - r)) / 10;
     const double expected = static_cast<double>(exact);
@@ -133,8 +135,8 @@ TEST(Points, ExactUpToTwoToThe53) {
 std::vector<double> Spread() {
   std::vector<double> values;
   for (double v = 1e3; v < 1e300; v *= 7.3) values.push_back(v);
-  for (const double v : {4e8, 4e8 + 1, 2.5e8, 2.5e8 + 1, 0x1p53, 0x1p53 + 2, 1.7e308,
-                         std::numeric_limits<double>::max()}) {
+  for (const double v : {424433708.0, 424433709.0, 300119951.0, 300119952.0, 0x1p53, 0x1p53 + 2,
+                         1.7e308, std::numeric_limits<double>::max()}) {
     values.push_back(v);
   }
   return values;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/calc/ticked.h"
+
 namespace varneth::calc {
 namespace {
 
@@ -16,12 +18,6 @@ StatValues Knight() {
   v.base = {1, 1, 1, 1, 1, 1};
   v.jobBonus = {2, 0, 3, 0, 0, 1};
   return v;
-}
-
-CheckValues Ticked(std::initializer_list<int> boxes) {
-  CheckValues c{};
-  for (const int n : boxes) c[n] = 1;
-  return c;
 }
 
 TEST(JobBonusLabels, ShowTheBonusWithTheBuffs) {
@@ -60,10 +56,10 @@ TEST(SpeedSums, ConcentrationAddsAFifth) {
   v.extra[kAgi] = 3;
   v.extra[kDex] = -2;
   EXPECT_EQ(SpeedAgi(v, Ticked({})), 53);
-  EXPECT_EQ(SpeedAgi(v, Ticked({kConcentration})), 63);       // + floor(50 x 0.2)
-  EXPECT_EQ(SpeedAgi(v, Ticked({kSpeed10, kBless})), 65);     // "ブレス10" adds no AGI
+  EXPECT_EQ(SpeedAgi(v, Ticked({kConcentration})), 63);    // + floor(50 x 0.2)
+  EXPECT_EQ(SpeedAgi(v, Ticked({kSpeed10, kBless})), 65);  // "ブレス10" adds no AGI
   EXPECT_EQ(SpeedDex(v, Ticked({})), 109);
-  EXPECT_EQ(SpeedDex(v, Ticked({kConcentration})), 131);      // + floor(111 x 0.2)
+  EXPECT_EQ(SpeedDex(v, Ticked({kConcentration})), 131);        // + floor(111 x 0.2)
   EXPECT_EQ(SpeedDex(v, Ticked({kBless, kOwl, kEagle})), 129);  // "鷲" is HIT only
 }
 

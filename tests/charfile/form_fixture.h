@@ -2,7 +2,9 @@
 // A started window over its own temporary working folder, driven like a user, with the
 // messages it shows collected and a picture of every control's state to compare.
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,8 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
-
 #include "sheet/form1.h"
 
 namespace varneth::charfile::testing {
@@ -24,16 +24,21 @@ inline std::string NameOf(const toolkit::Control& c) {
   return c.Name() + "(" + std::to_string(c.Index()) + ")";
 }
 
-// Every control's state by "Name(index)" (a list's position, its items apart), the window caption and the form-wide state
-// Load touches. The file lists are left out: what they show is the folder's business.
+// Every control's state by "Name(index)" (a list by its position, its items apart), the
+// caption and the form-wide state Load touches. The file lists are left out: what they show
+// is the folder's business.
 inline std::map<std::string, std::string> Snapshot(sheet::Form1& form) {
   using toolkit::Kind;
   std::map<std::string, std::string> state;
   for (const toolkit::Control* c : form.Controls().All()) {
     std::string value;
     switch (c->GetKind()) {
-      case Kind::TextBox: value = static_cast<const toolkit::TextBox*>(c)->Text(); break;
-      case Kind::Label: value = static_cast<const toolkit::Label*>(c)->Caption(); break;
+      case Kind::TextBox:
+        value = static_cast<const toolkit::TextBox*>(c)->Text();
+        break;
+      case Kind::Label:
+        value = static_cast<const toolkit::Label*>(c)->Caption();
+        break;
       case Kind::CheckBox:
         value = std::to_string(static_cast<const toolkit::CheckBox*>(c)->Value());
         break;
@@ -47,7 +52,8 @@ inline std::map<std::string, std::string> Snapshot(sheet::Form1& form) {
         for (const std::string& item : list->Items()) items += item + "|";
         break;
       }
-      default: continue;
+      default:
+        continue;
     }
     state[NameOf(*c)] = value;
   }
@@ -118,21 +124,31 @@ inline std::vector<std::string> StartValues(int version) {
   return values;
 }
 
-// File permissions do not bind root: while this lives, a root process acts as "nobody".
+// File permissions do not bind root: while this lives, a root process acts as the user and
+// group "nobody", so the folder and file permissions of "others" apply to it.
 class AsOrdinaryUser {
  public:
-  AsOrdinaryUser() : wasRoot_(geteuid() == 0 && seteuid(kNobody) == 0) {}
+  AsOrdinaryUser() {
+    if (geteuid() != 0) return;
+    groups_.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
+    getgroups(static_cast<int>(groups_.size()), groups_.data());
+    const gid_t nobodyGroup = kNobody;
+    switched_ = setgroups(1, &nobodyGroup) == 0 && setegid(kNobody) == 0 && seteuid(kNobody) == 0;
+    EXPECT_TRUE(switched_);
+  }
   ~AsOrdinaryUser() {
-    if (wasRoot_) {
-      EXPECT_EQ(seteuid(0), 0);
-    }
+    if (!switched_) return;
+    EXPECT_EQ(seteuid(0), 0);
+    EXPECT_EQ(setegid(0), 0);
+    EXPECT_EQ(setgroups(groups_.size(), groups_.data()), 0);
   }
   AsOrdinaryUser(const AsOrdinaryUser&) = delete;
   AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
 
  private:
   static constexpr uid_t kNobody = 65534;
-  bool wasRoot_;
+  std::vector<gid_t> groups_;
+  bool switched_ = false;
 };
 
 class FormTest : public ::testing::Test {

@@ -1,5 +1,7 @@
 // The character file without a window: the bytes Save writes, the spellings Load accepts,
 // the version a value count gives, and the line each kind of bad file is reported at.
+#include "charfile/format.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "charfile/format.h"
 #include "convert/convert.h"
 
 namespace varneth::charfile {
@@ -26,16 +27,36 @@ std::vector<double> SampleValues(int version) {
   for (const Place& p : Places(version)) {
     const double job = kJobs[static_cast<std::size_t>(p.column)];
     switch (p.field) {
-      case Field::VersionMark: values.push_back(3); break;
-      case Field::Job: values.push_back(job); break;
-      case Field::JobLevel: values.push_back(job == 7 ? 49 : job < 0 ? 9 : 0); break;
-      case Field::LevelOrStat: values.push_back(p.slot == 0 ? 99 : 10.5 * p.slot); break;
-      case Field::ExtraBonus: values.push_back(p.slot - 2); break;
-      case Field::Check: values.push_back(p.slot % 3); break;
-      case Field::List: values.push_back(kListValues[static_cast<std::size_t>(p.slot)]); break;
-      case Field::SpeedPotion: values.push_back(3); break;
-      case Field::Weapon: values.push_back(12.5); break;
-      case Field::WeaponPlus: values.push_back(-4); break;
+      case Field::VersionMark:
+        values.push_back(3);
+        break;
+      case Field::Job:
+        values.push_back(job);
+        break;
+      case Field::JobLevel:
+        values.push_back(job == 7 ? 49 : job < 0 ? 9 : 0);
+        break;
+      case Field::LevelOrStat:
+        values.push_back(p.slot == 0 ? 99 : 10.5 * p.slot);
+        break;
+      case Field::ExtraBonus:
+        values.push_back(p.slot - 2);
+        break;
+      case Field::Check:
+        values.push_back(p.slot % 3);
+        break;
+      case Field::List:
+        values.push_back(kListValues[static_cast<std::size_t>(p.slot)]);
+        break;
+      case Field::SpeedPotion:
+        values.push_back(3);
+        break;
+      case Field::Weapon:
+        values.push_back(12.5);
+        break;
+      case Field::WeaponPlus:
+        values.push_back(-4);
+        break;
     }
   }
   return values;
@@ -88,8 +109,7 @@ TEST(Parse, AcceptsEverySpellingOfTheSameValues) {
     std::string_view end;        // after the last
   };
   const std::vector<Case> cases = {
-      {"\n", "\n"},  {" \t\r\n\t ", "\r\n"}, {",", "\r\n"},
-      {" , ", ""},   {"\r\n", ""},           {"\r\n", " "},
+      {"\n", "\n"}, {" \t\r\n\t ", "\r\n"}, {",", "\r\n"}, {" , ", ""}, {"\r\n", ""}, {"\r\n", " "},
   };
   for (const Case& c : cases) {
     std::string bytes = " ";

@@ -32,7 +32,8 @@ class LoadBadFile : public FormTest {
     WriteFile("bad.ary", bytes);
     Load(*form, "bad.ary");
     ASSERT_EQ(messages.size(), 1u) << what;
-    EXPECT_NE(messages[0].find("「bad.ary」の " + std::to_string(line) + " 行目"), std::string::npos)
+    EXPECT_NE(messages[0].find("「bad.ary」の " + std::to_string(line) + " 行目"),
+              std::string::npos)
         << what << ": " << messages[0];
     messages.clear();
     EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{}) << what;
@@ -81,7 +82,8 @@ TEST_F(LoadBadFile, ATruncatedFileOrAnXOnAnyLineLoadsNothing) {
     // 126 and 63 values are the older versions' files, whatever they hold.
     if (count == 126 || count == 63) continue;
     const std::vector<std::string> head(good.begin(), good.begin() + static_cast<long>(count));
-    ExpectRefused(Lines(head), static_cast<int>(count) + 1, "truncated to " + std::to_string(count));
+    ExpectRefused(Lines(head), static_cast<int>(count) + 1,
+                  "truncated to " + std::to_string(count));
   }
   for (std::size_t index = 0; index < good.size(); ++index) {
     const bool text = index >= TailAt(3, 0, 0) && (index - TailAt(3, 0, 0)) % 41 >= 39;
@@ -105,11 +107,13 @@ TEST_F(LoadBadFile, AFileThatVanishedOrCannotBeReadLoadsNothing) {
   WriteFile("locked.ary", Lines(good));
   const QString locked = folder.filePath(QStringLiteral("locked.ary"));
   QFile::setPermissions(locked, {});
-  QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ReadOther |
-                                           QFile::ExeOther);
+  QFile::setPermissions(folder.path(),
+                        QFile::permissions(folder.path()) | QFile::ReadOther | QFile::ExeOther);
+  form->File1->Refresh();
+  ASSERT_TRUE(form->File1->UserPick("locked.ary"));
   {
     AsOrdinaryUser user;
-    Load(*form, "locked.ary");
+    form->Command3[1]->UserClick();
   }
   EXPECT_EQ(messages, std::vector<std::string>{UnreadableFileMessage("locked.ary")});
   EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{});

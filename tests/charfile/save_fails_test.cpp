@@ -1,12 +1,12 @@
 // A Save that cannot finish shows one message naming the file, leaves the previous file as
 // it was and no temporary file beside it, and keeps the caption of the last good Save.
+#include <sys/resource.h>
+
 #include <QFile>
 #include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
 
 #include "charfile/messages.h"
 #include "form_fixture.h"
@@ -41,8 +41,8 @@ class SaveFails : public FormTest {
  protected:
   void ReadOnlyFolder(const Click& click) {
     const auto permissions = QFile::permissions(folder.path());
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                             QFile::ExeOther);
+    QFile::setPermissions(folder.path(),
+                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     {
       AsOrdinaryUser user;
       click();

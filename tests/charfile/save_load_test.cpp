@@ -31,7 +31,9 @@ void SetDistinctValues(Form1& f) {
       f.Text1[7 * c + k]->SetText(convert::NumberToText(10 * k + c + (k == 4 ? 0.5 : 0)));
     }
     for (int s = 0; s < 6; ++s) {
-      for (int n = 0; n < s + c; ++n) f.Command2[12 * c + 2 * s + s % 2]->UserClick();
+      // Raised, and for AGI, INT, LUK lowered once; never below 0, which Save would repair.
+      for (int n = 0; n <= s + c; ++n) f.Command2[12 * c + 2 * s]->UserClick();
+      if (s % 2 == 1) f.Command2[12 * c + 2 * s + 1]->UserClick();
     }
     for (std::size_t n = 1; n <= 32; ++n) f.Check[n][c]->SetValue((static_cast<int>(n) + c) % 3);
     f.Combo3[c]->SetListIndex(c + 1);
@@ -82,13 +84,13 @@ TEST_F(SaveLoad, SavesTheWorkedExampleAsItsFirstSixteenLines) {
   for (int k = 0; k < 7; ++k) form->Text1[k]->SetText(stats[static_cast<std::size_t>(k)]);
   for (int n = 0; n < 3; ++n) form->Command2[2]->UserClick();  // AGI bonus +3
   for (int n = 0; n < 2; ++n) form->Command2[8]->UserClick();  // DEX bonus +2
-  form->Command3[0]->UserClick();  // Text6 still holds "char"
+  form->Command3[0]->UserClick();                              // Text6 still holds "char"
   EXPECT_EQ(form->window.Caption(), "Varneth ver.3 save : char.ary");
   const auto lines = SplitLines(ReadFile("char.ary"));
   ASSERT_EQ(lines.size(), 169u);
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 16),
-            (std::vector<std::string>{"3", "7", "49", "99", "80", "50", "40", "1", "30", "1",
-                                      "0", "3", "0", "0", "2", "0"}));
+            (std::vector<std::string>{"3", "7", "49", "99", "80", "50", "40", "1", "30", "1", "0",
+                                      "3", "0", "0", "2", "0"}));
 }
 
 // The expected state after loading a hand-written file, by Snapshot's keys.
@@ -106,6 +108,8 @@ std::vector<std::string> WorkedExample() {
   const std::vector<std::string> head{"7", "49", "99", "80", "50", "40", "1", "30",
                                       "1", "0",  "3",  "0",  "0",  "2",  "0"};
   std::copy(head.begin(), head.end(), values.begin() + 1);
+  values[TailAt(3, 0, 39)] = " 12.50 ";  // Text11 and Text19 take the text as read
+  values[TailAt(3, 0, 40)] = "+1";
   return values;
 }
 
@@ -138,19 +142,50 @@ void SetUnstoredChecksAndTexts(Form1& f) {
 
 TEST_F(SaveLoad, LoadsHandWrittenFilesOfEveryVersion) {
   const std::vector<HandWritten> cases = {
-      {"version 3, the worked example", [](Form1& f) { f.Option1[1]->UserClick(); },
+      {"version 3, the worked example",
+       [](Form1& f) { f.Option1[1]->UserClick(); },
        WorkedExample(),
-       {{"Combo1(0)", "7"}, {"Combo2(0)", "49"}, {"Text1(0)", "99"}, {"Text1(1)", "80"},
-        {"Text1(2)", "50"}, {"Text1(3)", "40"}, {"Text1(5)", "30"}, {"Label6(1)", "3"},
-        {"Label6(4)", "2"}, {"Combo4(0)", "1"}, {"Text11(0)", "0"}}},
-      {"version 1 beginning with 3", SetUnstoredChecksAndTexts, OlderVersionWithArcher(1),
-       {{"Combo1(0)", "3"}, {"Combo2(0)", "9"}, {"Text1(1)", "20"}, {"Check1(0)", "2"},
-        {"Check6(0)", "1"}, {"Check7(0)", "1"}, {"Check21(0)", "2"}, {"Check32(0)", "1"},
-        {"Combo3(0)", "0"}, {"Combo4(0)", "1"}, {"Text11(0)", "5"}, {"Text19(0)", "6"}}},
-      {"version 2 beginning with 3", SetUnstoredChecksAndTexts, OlderVersionWithArcher(2),
-       {{"Combo1(0)", "3"}, {"Check1(0)", "2"}, {"Check7(0)", "0"}, {"Check20(0)", "1"},
-        {"Check21(0)", "2"}, {"Check32(0)", "1"}, {"Combo3(0)", "3"}, {"Combo4(0)", "3"},
-        {"Option2(2)", "selected"}, {"Option2(0)", ""}, {"Text11(0)", "5"},
+       {{"Combo1(0)", "7"},
+        {"Combo2(0)", "49"},
+        {"Text1(0)", "99"},
+        {"Text1(1)", "80"},
+        {"Text1(2)", "50"},
+        {"Text1(3)", "40"},
+        {"Text1(5)", "30"},
+        {"Label6(1)", "3"},
+        {"Label6(4)", "2"},
+        {"Combo4(0)", "1"},
+        {"Text11(0)", "12.50"},
+        {"Text19(0)", "+1"}}},
+      {"version 1 beginning with 3",
+       SetUnstoredChecksAndTexts,
+       OlderVersionWithArcher(1),
+       {{"Combo1(0)", "3"},
+        {"Combo2(0)", "9"},
+        {"Text1(1)", "20"},
+        {"Check1(0)", "2"},
+        {"Check6(0)", "1"},
+        {"Check7(0)", "1"},
+        {"Check21(0)", "2"},
+        {"Check32(0)", "1"},
+        {"Combo3(0)", "0"},
+        {"Combo4(0)", "1"},
+        {"Text11(0)", "5"},
+        {"Text19(0)", "6"}}},
+      {"version 2 beginning with 3",
+       SetUnstoredChecksAndTexts,
+       OlderVersionWithArcher(2),
+       {{"Combo1(0)", "3"},
+        {"Check1(0)", "2"},
+        {"Check7(0)", "0"},
+        {"Check20(0)", "1"},
+        {"Check21(0)", "2"},
+        {"Check32(0)", "1"},
+        {"Combo3(0)", "3"},
+        {"Combo4(0)", "3"},
+        {"Option2(2)", "selected"},
+        {"Option2(0)", ""},
+        {"Text11(0)", "5"},
         {"Text19(0)", "6"}}},
   };
   for (const HandWritten& c : cases) {
@@ -161,7 +196,8 @@ TEST_F(SaveLoad, LoadsHandWrittenFilesOfEveryVersion) {
     EXPECT_TRUE(messages.empty()) << c.name;
     EXPECT_EQ(f->window.Caption(), "Varneth ver.3 open : hand.ary") << c.name;
     const auto state = Snapshot(*f);
-    for (const auto& [key, value] : c.expected) EXPECT_EQ(state.at(key), value) << c.name << " " << key;
+    for (const auto& [key, value] : c.expected)
+      EXPECT_EQ(state.at(key), value) << c.name << " " << key;
   }
 }
 
@@ -215,7 +251,8 @@ TEST_F(SaveLoad, RepairsNegativeStatsAndBonusesBeforeWritingAndWritesTheLeadingN
        "Label6(6)", "0", 26, "0"},
       {"stat abc", [](Form1& f) { f.Text1[1]->SetText("abc"); }, "Text1(1)", "abc", 5, "0"},
       {"stat 12abc", [](Form1& f) { f.Text1[1]->SetText("12abc"); }, "Text1(1)", "12abc", 5, "12"},
-      {"weapon 12.5", [](Form1& f) { f.Text11[0]->SetText("12.5"); }, "Text11(0)", "12.5", 86, "12.5"},
+      {"weapon 12.5", [](Form1& f) { f.Text11[0]->SetText("12.5"); }, "Text11(0)", "12.5", 86,
+       "12.5"},
       {"weapon x", [](Form1& f) { f.Text11[0]->SetText("x"); }, "Text11(0)", "x", 86, "0"},
   };
   for (const Case& c : cases) {

@@ -109,13 +109,15 @@ std::pair<std::string, std::string> ShownPair(const toolkit::Control& c, const Q
       return {ListState(model), Joined(items) + " @" + std::to_string(selected)};
     }
     case Kind::DirList: {
-      // The entries are shown by name; the current folder is the highlighted one.
-      const auto& model = static_cast<const toolkit::DirList&>(c);
+      // Entries are shown by their last name, indented; the highlight is the user's.
       const auto* list = qobject_cast<const QListWidget*>(&w);
-      const auto& entries = model.Entries();
-      const auto at = std::find(entries.begin(), entries.end(), model.Path()) - entries.begin();
-      return {std::to_string(entries.size()) + " @" + std::to_string(at),
-              std::to_string(list->count()) + " @" + std::to_string(list->currentRow())};
+      std::vector<std::string> names;
+      for (const std::string& entry : static_cast<const toolkit::DirList&>(c).Entries()) {
+        names.push_back(entry == "/" ? entry : entry.substr(entry.rfind('/') + 1));
+      }
+      std::vector<std::string> shown;
+      for (int i = 0; i < list->count(); ++i) shown.push_back(text(list->item(i)->text().trimmed()));
+      return {Joined(names), Joined(shown)};
     }
     case Kind::Frame:
     case Kind::Line: return {};

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -23,7 +24,8 @@ QPoint EntryCentre(QListWidget* list, int row) {
   QListWidgetItem* item = list->item(row);
   if (item == nullptr) throw std::runtime_error("no such list entry");
   list->scrollToItem(item);
-  return list->visualItemRect(item).center();
+  const QPoint centre = list->visualItemRect(item).center();
+  return {std::min(centre.x(), list->viewport()->width() / 2), centre.y()};
 }
 
 }  // namespace
@@ -36,6 +38,9 @@ WorkingFolder::WorkingFolder() {
 }
 
 void WindowTest::SetUp() {
+  // Again inside a test: a fresh window, the old view before its form.
+  view.reset();
+  form.reset();
   form = std::make_unique<sheet::Form1>(edition_, folder.Path());
   form->Load();
   view = std::make_unique<FormView>(form->Controls(), form->window);
@@ -70,7 +75,8 @@ void WindowTest::Pick(const std::string& name, int index, int position) const {
   WaitFor([list] { return list->isVisible(); }, "the list did not open");
   const QModelIndex entry = list->model()->index(position, 0);
   list->scrollTo(entry);
-  const QPoint at = list->visualRect(entry).center();
+  // An entry may be wider than a narrow list's popup: click in the middle of what shows.
+  const QPoint at(list->viewport()->width() / 2, list->visualRect(entry).center().y());
   QTest::mouseMove(list->viewport(), at);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
   WaitFor([list] { return !list->isVisible(); }, "the list did not close");
@@ -83,7 +89,11 @@ void WindowTest::ClickEntry(const std::string& name, int index, int row) const {
 
 void WindowTest::OpenEntry(const std::string& name, int index, int row) const {
   auto* list = Widget<QListWidget>(name, index);
-  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, EntryCentre(list, row));
+  const QPoint at = EntryCentre(list, row);
+  // What a mouse sends: a press and a release, then a double-click press and its release.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void WindowTest::Type(const std::string& name, int index, const QString& text) const {

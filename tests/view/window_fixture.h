@@ -38,8 +38,9 @@ class WorkingFolder {
   QTemporaryDir folder_;
 };
 
+// The user's actions are public so that tables of cases can hold them.
 class WindowTest : public ::testing::Test {
- protected:
+ public:
   explicit WindowTest(sheet::Edition edition = sheet::Edition::Full) : edition_(edition) {}
   void SetUp() override;
 

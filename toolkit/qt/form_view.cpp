@@ -1,6 +1,7 @@
 #include "toolkit/qt/form_view.h"
 
 #include <QApplication>
+#include <QResizeEvent>
 #include <QString>
 
 #include "toolkit/qt/control_widgets.h"
@@ -18,6 +19,10 @@ constexpr int kClassicFrameWidth = 120;
 
 int ClientPixels(int outerTwips, int frameTwips, int editionClientTwips) {
   return ToPixels(outerTwips > 0 ? outerTwips - frameTwips : editionClientTwips);
+}
+
+int OuterTwips(int clientPixels, int frameTwips) {
+  return static_cast<int>(clientPixels * kTwipsPerPixel) + frameTwips;
 }
 
 }  // namespace
@@ -70,8 +75,10 @@ void FormView::PushWindow() {
     // window takes the whole size of the step.
     shownOuterHeight_ = window_.OuterHeight();
     shownOuterWidth_ = window_.OuterWidth();
+    resizing_ = true;
     resize(ClientPixels(shownOuterWidth_, kClassicFrameWidth, window_.clientWidth),
            ClientPixels(shownOuterHeight_, kClassicFrameHeight, window_.clientHeight));
+    resizing_ = false;
   }
   if (window_.Focus() != shownFocus_) {
     shownFocus_ = window_.Focus();
@@ -79,6 +86,19 @@ void FormView::PushWindow() {
       widget->setFocus(Qt::OtherFocusReason);
     }
   }
+}
+
+void FormView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (resizing_) return;
+  // As the classic window's Height and Width do, the form's outer size follows a hand resize;
+  // the next layout step then sets the whole size again, even to the values it had. The
+  // sizes are taken as shown first: the form's echo must not resize the window back, and a
+  // late notice of an earlier size is put right by the notice that follows it.
+  shownOuterHeight_ = OuterTwips(event->size().height(), kClassicFrameHeight);
+  shownOuterWidth_ = OuterTwips(event->size().width(), kClassicFrameWidth);
+  if (window_.OuterHeight() != shownOuterHeight_) window_.SetOuterHeight(shownOuterHeight_);
+  if (window_.OuterWidth() != shownOuterWidth_) window_.SetOuterWidth(shownOuterWidth_);
 }
 
 void FormView::FocusMoved(QWidget* now) {

@@ -23,6 +23,10 @@ class FormView final : public QWidget {
   // The widget that shows the control; nullptr for a control of another registry.
   QWidget* WidgetOf(const toolkit::Control& control) const;
 
+ protected:
+  // A resize the window system or the user made: the form's outer size follows it.
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   QWidget* Create(toolkit::Control& control);
   void PushWindow();
@@ -33,6 +37,7 @@ class FormView final : public QWidget {
   std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
   std::unordered_map<const QWidget*, toolkit::Control*> controlOf_;
   QMetaObject::Connection focusConnection_;
+  bool resizing_ = false;  // the view itself resizes the window to the form's outer size
   int shownOuterHeight_ = -1;
   int shownOuterWidth_ = -1;
   const toolkit::Control* shownFocus_ = nullptr;
