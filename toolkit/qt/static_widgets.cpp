@@ -45,7 +45,7 @@ class LabelWidget final : public QLabel {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click) label_.UserClick();
+
   }
 
  private:

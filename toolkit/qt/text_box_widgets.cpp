@@ -21,7 +21,7 @@ namespace {
 // user left it, so a field that a handler puts back (the level that follows the stats) keeps
 // the caret where it was before the keystroke.
 int CaretAfterRewrite(const QString& typed, int typedCaret, const QString& shown) {
-  return typedCaret;
+  if (shown == typed) return typedCaret;
   const qsizetype fromEnd = typed.size() - typedCaret;
   return static_cast<int>(std::clamp<qsizetype>(shown.size() - fromEnd, 0, shown.size()));
 }
