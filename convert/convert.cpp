@@ -191,6 +191,14 @@ double Floor(double value) { return std::floor(value); }
 std::string NumberToText(double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0.0) return "0";
+  // Whole numbers below 10^15 have at most 15 digits: their text is the integer itself. Most
+  // figures are such numbers, so this path keeps a recalculation cheap.
+  if (std::fabs(value) < 1e15 && std::floor(value) == value) {
+    std::array<char, 24> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                   static_cast<long long>(value)).ptr;
+    return std::string(buffer.data(), end);
+  }
   const Decimal15 decimal = ToDecimal15(value);
   std::string_view digits(decimal.digits.data(), decimal.digits.size());
   digits = digits.substr(0, digits.find_last_not_of('0') + 1);
