@@ -99,7 +99,8 @@ std::pair<std::string, std::string> ShownPair(const toolkit::Control& c, const Q
       const auto* button = qobject_cast<const QRadioButton*>(&w);
       return {ModelText(c), text(button->text()) + (button->isChecked() ? " =1" : " =0")};
     }
-    case Kind::CommandButton: return {ModelText(c), text(qobject_cast<const QPushButton*>(&w)->text())};
+    case Kind::CommandButton:
+      return {ModelText(c), text(qobject_cast<const QPushButton*>(&w)->text())};
     case Kind::FileList: {
       const auto& model = static_cast<const toolkit::FileList&>(c);
       const auto* list = qobject_cast<const QListWidget*>(&w);
@@ -116,7 +117,9 @@ std::pair<std::string, std::string> ShownPair(const toolkit::Control& c, const Q
         names.push_back(entry == "/" ? entry : entry.substr(entry.rfind('/') + 1));
       }
       std::vector<std::string> shown;
-      for (int i = 0; i < list->count(); ++i) shown.push_back(text(list->item(i)->text().trimmed()));
+      for (int i = 0; i < list->count(); ++i) {
+        shown.push_back(text(list->item(i)->text().trimmed()));
+      }
       return {Joined(names), Joined(shown)};
     }
     case Kind::Frame:
@@ -161,7 +164,9 @@ std::vector<std::string> WidgetsNotShowingModel(const FormView& view, sheet::For
       continue;
     }
     const auto [model, shown] = ShownPair(*c, *widget);
-    if (model != shown) out.push_back(NameOf(*c) + ": \"" + model + "\" shown as \"" + shown + "\"");
+    if (model != shown) {
+      out.push_back(NameOf(*c) + ": \"" + model + "\" shown as \"" + shown + "\"");
+    }
   }
   return out;
 }

@@ -68,16 +68,20 @@ TEST_F(WindowTest, EveryCaptionCharacterIsInItsFace) {
   EXPECT_THAT(missing, IsEmpty());
 }
 
-// "HP        /t": the field covers the blank middle, and the "/t" stands right of it.
+// "HP        /t": the field covers the blank middle (labels lie under the fields), and the
+// "/t" stands right of the field.
 TEST_F(WindowTest, TheTickLabelsReachPastTheirFields) {
   for (int c = 0; c < 3; ++c) {
     for (auto [label, field] : {std::pair{"Label18", "Text16"}, {"Label19", "Text17"}}) {
       auto* caption = Widget<QLabel>(label, c);
       QString head = caption->text();
       head.chop(2);  // "/t"
-      const int slashAt = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(head);
-      const int tailEnd = caption->x() + QFontMetrics(caption->font()).horizontalAdvance(caption->text());
-      EXPECT_GT(slashAt, WidgetOf(field, c)->geometry().right()) << label << " " << c;
+      const QFontMetrics metrics(caption->font());
+      const int slashAt = caption->x() + metrics.horizontalAdvance(head);
+      const int tailEnd = caption->x() + metrics.horizontalAdvance(caption->text());
+      QWidget* box = WidgetOf(field, c);
+      EXPECT_EQ(view->childAt(box->geometry().center()), box) << field << " is under " << label;
+      EXPECT_GT(slashAt, box->geometry().right()) << label << " " << c;
       EXPECT_LE(tailEnd, caption->geometry().right() + 1) << label << " " << c;
     }
   }

@@ -139,6 +139,20 @@ const std::vector<Case>& Cases() {
        }},
       {"PickCharacterFile", [](WindowTest& t) { t.ClickEntry("File1", 0, 0); },
        [](sheet::Form1& f) { f.File1->UserPick(kCharacterFile); }},
+      {"PickCharacterFileWithTheKeyboard",
+       [](WindowTest& t) { t.Key("File1", 0, Qt::Key_Down); },
+       [](sheet::Form1& f) { f.File1->UserPick(kCharacterFile); }},
+      {"ClickTheSelectedMemoFileAgain",  // "新規" took the memo path away in between
+       [](WindowTest& t) {
+         t.ClickEntry("File2", 0, 0);
+         t.Click("Command5", 0);
+         t.ClickEntry("File2", 0, 0);
+       },
+       [](sheet::Form1& f) {
+         f.File2->UserPick(kCharacterFile);
+         f.Command5[0]->UserClick();
+         f.File2->UserPick(kCharacterFile);
+       }},
       {"OpenSubfolder", [](WindowTest& t) { t.OpenEntry("Dir1", 0, RowOfSubfolder(*t.form)); },
        [](sheet::Form1& f) { f.Dir1->SetPath(f.Dir1->Entries()[RowOfSubfolder(f)]); }},
       {"ClickFolderEntry", [](WindowTest& t) { t.ClickEntry("Dir1", 0, 0); },

@@ -239,6 +239,9 @@ TEST_P(LayoutCycleTest, TitleClicksStepTheClientArea) {
 
 TEST_P(LayoutCycleTest, AHandResizedWindowTakesTheNextSizeWhole) {
   view->resize(700, 400);
+  EXPECT_EQ(view->size(), QSize(700, 400)) << "the form's echo must not resize it back";
+  EXPECT_EQ(form->window.OuterHeight(), 400 * 15 + 405);
+  EXPECT_EQ(form->window.OuterWidth(), 700 * 15 + 120);
   Click("Title", 0);
   EXPECT_EQ(view->size(), GetParam().afterEachClick.front());
 }

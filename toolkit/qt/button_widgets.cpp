@@ -22,6 +22,7 @@ template <class Base, class Model>
 class ModelButton final : public Base {
  public:
   ModelButton(Model& model, QWidget* parent) : Base(parent), model_(model) {
+    Place(*this, model);
     Base::setCheckable(true);
     Base::setAutoExclusive(false);
     QObject::connect(this, &QAbstractButton::clicked, this, [this] {
@@ -63,6 +64,7 @@ class CommandButtonWidget final : public QPushButton {
  public:
   CommandButtonWidget(toolkit::CommandButton& button, QWidget* parent)
       : QPushButton(parent), button_(button) {
+    Place(*this, button);
     connect(this, &QPushButton::clicked, this, [this] { button_.UserClick(); });
     button.SetObserver([this] { setText(Q(button_.Caption())); });
     setText(Q(button.Caption()));

@@ -1,13 +1,11 @@
 #include "toolkit/qt/control_widgets.h"
 
-#include "toolkit/qt/window_look.h"
 #include "toolkit/qt/geometry.h"
+#include "toolkit/qt/window_look.h"
 
 namespace varneth::view {
 
-namespace {
-
-QWidget* MakeWidget(toolkit::Control& control, QWidget* parent) {
+QWidget* CreateControlWidget(toolkit::Control& control, QWidget* parent) {
   using toolkit::Kind;
   switch (control.GetKind()) {
     case Kind::Label: return MakeLabel(static_cast<toolkit::Label&>(control), parent);
@@ -28,17 +26,9 @@ QWidget* MakeWidget(toolkit::Control& control, QWidget* parent) {
   return nullptr;
 }
 
-}  // namespace
-
-QWidget* CreateControlWidget(toolkit::Control& control, QWidget* parent) {
-  QWidget* widget = MakeWidget(control, parent);
-  widget->setObjectName(QStringLiteral("%1(%2)")
-                            .arg(QString::fromStdString(control.Name()))
-                            .arg(control.Index()));
-  // A line places itself by its end points.
-  if (control.GetKind() != toolkit::Kind::Line) widget->setGeometry(ToPixels(control.rect));
-  if (control.font) widget->setFont(ControlFont(*control.font));
-  return widget;
+void Place(QWidget& widget, const toolkit::Control& control) {
+  widget.setGeometry(ToPixels(control.rect));
+  if (control.font) widget.setFont(ControlFont(*control.font));
 }
 
 }  // namespace varneth::view

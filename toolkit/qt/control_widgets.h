@@ -1,8 +1,8 @@
 #pragma once
-// The widget makers, one per kind of control. Each creates the widget, pushes the control's
-// state into it, installs the control's observer (model changes are pushed with the widget's
-// signals blocked) and connects the widget's user signals to the control's user actions. The
-// caller places the widget and sets its font.
+// The widget makers, one per kind of control. Each creates the widget, places it and gives it
+// its font (Place, before any text is laid out), pushes the control's state into it, installs
+// the control's observer (model changes are pushed with the widget's signals blocked) and
+// connects the widget's user signals to the control's user actions.
 
 #include <QWidget>
 
@@ -17,6 +17,9 @@ namespace varneth::view {
 
 // The control's widget, placed, with its font; the whole of the view's per-control work.
 QWidget* CreateControlWidget(toolkit::Control& control, QWidget* parent);
+
+// The control's rectangle and font entry applied to its widget.
+void Place(QWidget& widget, const toolkit::Control& control);
 
 QWidget* MakeLabel(toolkit::Label& label, QWidget* parent);
 QWidget* MakeFrame(const toolkit::Frame& frame, QWidget* parent);

@@ -70,15 +70,17 @@ QWidget* FormView::Create(toolkit::Control& control) {
 
 void FormView::PushWindow() {
   setWindowTitle(QString::fromStdString(window_.Caption()));
-  if (window_.OuterHeight() != shownOuterHeight_ || window_.OuterWidth() != shownOuterWidth_) {
+  const bool sizeChanged =
+      window_.OuterHeight() != shownOuterHeight_ || window_.OuterWidth() != shownOuterWidth_;
+  if (sizeChanged && !followingSize_) {
     // Both sides at once: a layout step sets the height and then the width, and a hand-resized
     // window takes the whole size of the step.
     shownOuterHeight_ = window_.OuterHeight();
     shownOuterWidth_ = window_.OuterWidth();
-    resizing_ = true;
+    followingSize_ = true;
     resize(ClientPixels(shownOuterWidth_, kClassicFrameWidth, window_.clientWidth),
            ClientPixels(shownOuterHeight_, kClassicFrameHeight, window_.clientHeight));
-    resizing_ = false;
+    followingSize_ = false;
   }
   if (window_.Focus() != shownFocus_) {
     shownFocus_ = window_.Focus();
@@ -90,15 +92,17 @@ void FormView::PushWindow() {
 
 void FormView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (resizing_) return;
+  if (followingSize_) return;
   // As the classic window's Height and Width do, the form's outer size follows a hand resize;
   // the next layout step then sets the whole size again, even to the values it had. The
-  // sizes are taken as shown first: the form's echo must not resize the window back, and a
-  // late notice of an earlier size is put right by the notice that follows it.
+  // form's echo (height first, then width) must not resize the window back, and a late
+  // notice of an earlier size is put right by the notice that follows it.
   shownOuterHeight_ = OuterTwips(event->size().height(), kClassicFrameHeight);
   shownOuterWidth_ = OuterTwips(event->size().width(), kClassicFrameWidth);
-  if (window_.OuterHeight() != shownOuterHeight_) window_.SetOuterHeight(shownOuterHeight_);
-  if (window_.OuterWidth() != shownOuterWidth_) window_.SetOuterWidth(shownOuterWidth_);
+  followingSize_ = true;
+  window_.SetOuterHeight(shownOuterHeight_);
+  window_.SetOuterWidth(shownOuterWidth_);
+  followingSize_ = false;
 }
 
 void FormView::FocusMoved(QWidget* now) {

@@ -37,7 +37,9 @@ class FormView final : public QWidget {
   std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
   std::unordered_map<const QWidget*, toolkit::Control*> controlOf_;
   QMetaObject::Connection focusConnection_;
-  bool resizing_ = false;  // the view itself resizes the window to the form's outer size
+  // The window's size and the form's outer size are being brought in line, one way or the
+  // other; neither side answers the other meanwhile.
+  bool followingSize_ = false;
   int shownOuterHeight_ = -1;
   int shownOuterWidth_ = -1;
   const toolkit::Control* shownFocus_ = nullptr;

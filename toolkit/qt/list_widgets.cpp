@@ -1,12 +1,12 @@
 // Lists: the drop-down lists and the drive list as QComboBox, the file and folder lists as
-// QListWidget. Only user-originated signals reach the model (activated, a selection the user
-// changed, an entry opened); model changes are pushed with the signals blocked.
+// QListWidget. Only user-originated signals reach the model (activated, an entry clicked or
+// moved to, an entry opened); model changes are pushed with the signals blocked.
 
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -30,7 +30,10 @@ void ShowItems(Widget& widget, std::vector<std::string>& shown,
     widget.clear();
     shown.clear();
   }
-  for (std::size_t i = shown.size(); i < items.size(); ++i) widget.addItem(Q(items[i]));
+  QStringList added;
+  added.reserve(static_cast<qsizetype>(items.size() - shown.size()));
+  for (std::size_t i = shown.size(); i < items.size(); ++i) added.append(Q(items[i]));
+  widget.addItems(added);
   shown = items;
 }
 
@@ -40,6 +43,7 @@ template <class Model>
 class DropDown final : public QComboBox {
  public:
   DropDown(Model& list, QWidget* parent) : QComboBox(parent), list_(list) {
+    Place(*this, list);
     setEditable(false);
     connect(this, &QComboBox::activated, this, [this](int position) {
       list_.SetListIndex(position);
@@ -60,22 +64,66 @@ class DropDown final : public QComboBox {
   std::vector<std::string> shown_;
 };
 
-class FileListWidget final : public QListWidget {
+// A list of entries the user clicks, as the classic file and folder lists deliver them: every
+// click on an entry counts, also on the selected one, once (the second click of a double
+// click opens instead); moving the selection with the keyboard counts too; focusing the
+// list alone does not.
+class EntryList : public QListWidget {
  public:
-  FileListWidget(toolkit::FileList& list, QWidget* parent) : QListWidget(parent), list_(list) {
-    // A user's click or arrow key moves the selection; focusing the list alone does not.
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-      const int row = currentRow();
-      if (row >= 0 && static_cast<std::size_t>(row) < list_.Items().size()) {
-        list_.UserPick(list_.Items()[static_cast<std::size_t>(row)]);
-      }
-      Push();
+  explicit EntryList(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      if (!doubleClicking_) Chosen(row(item));
     });
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+      if (!pressing_ && currentRow() >= 0) Chosen(currentRow());
+    });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { Opened(row(item)); });
+  }
+
+ protected:
+  virtual void Chosen(int row) = 0;
+  virtual void Opened(int) {}
+  virtual void Released() {}
+
+  void mousePressEvent(QMouseEvent* event) override {
+    pressing_ = true;
+    QListWidget::mousePressEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    doubleClicking_ = true;
+    QListWidget::mouseDoubleClickEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QListWidget::mouseReleaseEvent(event);
+    pressing_ = false;
+    doubleClicking_ = false;
+    Released();
+  }
+
+ private:
+  bool pressing_ = false;
+  bool doubleClicking_ = false;
+};
+
+class FileListWidget final : public EntryList {
+ public:
+  FileListWidget(toolkit::FileList& list, QWidget* parent) : EntryList(parent), list_(list) {
+    Place(*this, list);
     list.SetObserver([this] { Push(); });
     Push();
   }
 
  private:
+  void Chosen(int row) override {
+    if (row >= 0 && static_cast<std::size_t>(row) < list_.Items().size()) {
+      list_.UserPick(list_.Items()[static_cast<std::size_t>(row)]);
+    }
+    Push();
+  }
+  // A press dragged to another entry picks nothing: show the model's selection again.
+  void Released() override { Push(); }
+
   void Push() {
     const QSignalBlocker blocker(this);
     ShowItems(*this, shown_, list_.Items());
@@ -87,40 +135,38 @@ class FileListWidget final : public QListWidget {
   std::vector<std::string> shown_;
 };
 
-// The folder list shows the way down to the current folder as open folders, then the
-// subfolders, each indented by its depth. A click on an entry raises Click without moving;
-// opening an entry (double click, Enter) moves there.
-class DirListWidget final : public QListWidget {
+// The folder list shows the way down to the current folder, then the subfolders, each
+// indented by its depth (no folder icons: loading the icon theme costs more start-up time
+// than all other lists together). A click on an entry raises Click without moving, and the
+// highlight stays where the user put it; opening an entry (double click, Enter) moves there.
+class DirListWidget final : public EntryList {
  public:
-  DirListWidget(toolkit::DirList& list, QWidget* parent) : QListWidget(parent), list_(list) {
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] { list_.UserClickEntry(); });
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-      const int row = this->row(item);
-      if (row >= 0 && static_cast<std::size_t>(row) < list_.Entries().size()) {
-        // A copy: the move rebuilds the entries.
-        const std::string path = list_.Entries()[static_cast<std::size_t>(row)];
-        list_.SetPath(path);
-      }
-    });
+  DirListWidget(toolkit::DirList& list, QWidget* parent) : EntryList(parent), list_(list) {
+    Place(*this, list);
     list.SetObserver([this] { Push(); });
     Push();
   }
 
  private:
+  void Chosen(int) override { list_.UserClickEntry(); }
+  void Opened(int row) override {
+    if (row >= 0 && static_cast<std::size_t>(row) < list_.Entries().size()) {
+      // A copy: the move rebuilds the entries.
+      const std::string path = list_.Entries()[static_cast<std::size_t>(row)];
+      list_.SetPath(path);
+    }
+  }
+
   void Push() {
     const QSignalBlocker blocker(this);
     clear();
-    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     int depth = 0;
     int current = -1;
     for (const std::string& entry : list_.Entries()) {
       const QString path = Q(entry);
       const QString name = path == QDir::rootPath() ? path : QDir(path).dirName();
-      const bool below = current >= 0;
-      addItem(new QListWidgetItem(below ? closed : open,
-                                  QString(depth * 2, QLatin1Char(' ')) + name));
-      if (below) continue;
+      addItem(QString(depth * 2, QLatin1Char(' ')) + name);
+      if (current >= 0) continue;
       ++depth;
       if (entry == list_.Path()) current = count() - 1;
     }

@@ -28,6 +28,7 @@ QString Shown(const toolkit::Label& label) {
 class LabelWidget final : public QLabel {
  public:
   LabelWidget(toolkit::Label& label, QWidget* parent) : QLabel(parent), label_(label) {
+    Place(*this, label);
     setTextFormat(Qt::PlainText);
     // Captions wrap inside the label's box (the two-line labels rely on it).
     setWordWrap(true);
@@ -45,7 +46,7 @@ class LabelWidget final : public QLabel {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-
+    if (click) label_.UserClick();
   }
 
  private:
@@ -84,8 +85,9 @@ QWidget* MakeLabel(toolkit::Label& label, QWidget* parent) {
 
 QWidget* MakeFrame(const toolkit::Frame& frame, QWidget* parent) {
   // A frame without a border is a plain container for its option buttons.
-  if (!frame.border) return new QWidget(parent);
-  return new QGroupBox(Q(frame.caption), parent);
+  QWidget* widget = frame.border ? new QGroupBox(Q(frame.caption), parent) : new QWidget(parent);
+  Place(*widget, frame);
+  return widget;
 }
 
 QWidget* MakeLine(const toolkit::Line& line, QWidget* parent) {

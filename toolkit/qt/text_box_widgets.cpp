@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <algorithm>
+#include <type_traits>
 
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/text_offsets.h"
@@ -36,6 +37,7 @@ template <class Base>
 class TextBoxWidget final : public Base {
  public:
   TextBoxWidget(toolkit::TextBox& box, QWidget* parent) : Base(parent), box_(box) {
+    Place(*this, box);
     SetUp();
     box.SetObserver([this] { Push(); });
     Push();
@@ -95,6 +97,9 @@ class TextBoxWidget final : public Base {
 template <>
 void TextBoxWidget<QLineEdit>::SetUp() {
   setAlignment(box_.align == toolkit::Align::Right ? Qt::AlignRight : Qt::AlignLeft);
+  // The classic boxes are narrow ("150.25" in 33 px): give the text the inner margin Qt
+  // keeps beside the frame.
+  setTextMargins(-2, 0, -2, 0);
   connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
   connect(this, &QLineEdit::cursorPositionChanged, this, [this] { CaretMoved(); });
   connect(this, &QLineEdit::selectionChanged, this, [this] { CaretMoved(); });

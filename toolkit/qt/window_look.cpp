@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QProxyStyle>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace varneth::view {
 
@@ -41,11 +44,19 @@ void InstallWindowLook() {
   QApplication::setStyle(new ClassicIndicators);  // the application owns it
 }
 
-QFont ControlFont(const toolkit::Font& font) {
-  QFont result(QString::fromStdString(font.face));
-  result.setPointSizeF(font.points);
-  result.setStyleHint(QFont::TypeWriter);
-  return WithFullHinting(result);
+const QFont& ControlFont(const toolkit::Font& font) {
+  // The window has two such fonts; sharing them spares each widget its own resolution. Never
+  // destroyed: a font must not outlive the application's font cache.
+  static auto& made = *new std::map<std::pair<std::string, double>, QFont>;
+  auto [it, isNew] = made.try_emplace({font.face, font.points});
+  if (isNew) {
+    QFont& result = it->second;
+    result.setFamily(QString::fromStdString(font.face));
+    result.setPointSizeF(font.points);
+    result.setStyleHint(QFont::TypeWriter);
+    result = WithFullHinting(result);
+  }
+  return it->second;
 }
 
 }  // namespace varneth::view

@@ -16,7 +16,7 @@ namespace varneth::view {
 // QApplication exists.
 void InstallWindowLook();
 
-// The font of a control with a font entry.
-QFont ControlFont(const toolkit::Font& font);
+// The font of a control with a font entry; one shared font object per face and size.
+const QFont& ControlFont(const toolkit::Font& font);
 
 }  // namespace varneth::view

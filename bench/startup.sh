@@ -1,0 +1,73 @@
+#!/bin/sh
+# Start-up of Varneth3 against an empty Qt window of the same size, side by side in one run
+# under one Xvfb: from the moment before the process starts to its window being mapped, and
+# the peak resident memory, each program run in turn so both meet the same machine state.
+# Prints the medians and their ratios.
+#   bench/startup.sh [build-folder] [runs]     (default: build, 21 runs)
+# The build folder must be configured with -DVARNETH_BUILD_BENCH=ON (bench/startup/).
+set -eu
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+runs=${2:-21}
+probe=$build/bench/startup/varneth-startup-probe
+empty=$build/bench/startup/varneth-empty-window
+planner=$build/apps/Varneth3
+for program in "$probe" "$empty" "$planner"; do
+  [ -x "$program" ] ||
+    { echo "missing $program (configure with -DVARNETH_BUILD_BENCH=ON)" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+tries=0
+until [ -s "$work/display" ]; do
+  tries=$((tries + 1)); [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+DISPLAY=":$(cat "$work/display")"
+QT_QPA_PLATFORM=xcb
+export DISPLAY QT_QPA_PLATFORM
+# A session without its own runtime folder: give the programs one, so Qt does not warn.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+fi
+mkdir "$work/folder"
+cd "$work/folder"
+
+# One warm-up run each (file cache, font cache), then the measured runs, alternating.
+"$probe" VarnethEmpty 300 "$empty" >/dev/null
+"$probe" Varneth 300 "$planner" >/dev/null
+i=0
+while [ "$i" -lt "$runs" ]; do
+  "$probe" VarnethEmpty 300 "$empty" >>"$work/empty"
+  "$probe" Varneth 300 "$planner" >>"$work/planner"
+  i=$((i + 1))
+done
+
+median() {  # file, column
+  cut -d' ' -f"$2" "$1" | sort -n |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+empty_ms=$(median "$work/empty" 1)
+empty_kb=$(median "$work/empty" 2)
+planner_ms=$(median "$work/planner" 1)
+planner_kb=$(median "$work/planner" 2)
+awk -v runs="$runs" -v em="$empty_ms" -v ek="$empty_kb" -v pm="$planner_ms" \
+    -v pk="$planner_kb" 'BEGIN {
+  printf "medians of %d runs each     start to mapped   peak memory\n", runs
+  printf "empty Qt window               %8.1f ms   %8.1f MB\n", em, ek / 1024
+  printf "Varneth3                      %8.1f ms   %8.1f MB\n", pm, pk / 1024
+  printf "Varneth3 / empty               %8.2f x    %8.2f x\n", pm / em, pk / ek
+}'

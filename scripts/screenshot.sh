@@ -1,0 +1,58 @@
+#!/bin/sh
+# Takes a screenshot of each edition's window under Xvfb, as it looks at start-up:
+# docs/screenshot-full.png (Varneth3) and docs/screenshot-compact.png (Varneth3m).
+#   scripts/screenshot.sh [build-folder]      (default: build)
+# Needs Xvfb, xdotool and ImageMagick's import. The programs run in a fixed, empty working
+# folder, so the folder and memo path they show are the same on every run.
+set -eu
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$repo/build}" && pwd)
+import=/usr/bin/import
+for tool in Xvfb xdotool "$import"; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
+done
+
+work="${TMPDIR:-/tmp}/vshot"
+rm -rf "$work"
+mkdir -p "$work/Varneth"
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb_pid=$!
+tries=0
+until [ -s "$work/display" ]; do
+  tries=$((tries + 1)); [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.05
+done
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+
+shoot() {  # program, picture
+  (cd "$work/Varneth" && QT_QPA_PLATFORM=xcb exec "$build/apps/$1") >/dev/null 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varneth$' | head -n 1)
+  # Mapped is not yet painted: take pictures until two in a row are the same.
+  "$import" -window "$window" "$work/last.png"
+  while :; do
+    "$import" -window "$window" "$work/next.png"
+    cmp -s "$work/last.png" "$work/next.png" && break
+    mv "$work/next.png" "$work/last.png"
+  done
+  mkdir -p "$repo/docs"
+  mv "$work/next.png" "$repo/docs/$2"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=
+  echo "docs/$2"
+}
+
+shoot Varneth3 screenshot-full.png
+shoot Varneth3m screenshot-compact.png
