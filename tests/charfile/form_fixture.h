@@ -17,12 +17,12 @@
 #include <vector>
 
 #include "sheet/form1.h"
+#include "tests/support/state_text.h"
 
 namespace varneth::charfile::testing {
 
-inline std::string NameOf(const toolkit::Control& c) {
-  return c.Name() + "(" + std::to_string(c.Index()) + ")";
-}
+using varneth::testing::Differences;
+using varneth::testing::NameOf;
 
 // Every control's state by "Name(index)" (a list by its position, its items apart), the
 // caption and the form-wide state Load touches. The file lists are left out: what they show
@@ -65,18 +65,6 @@ inline std::map<std::string, std::string> Snapshot(sheet::Form1& form) {
     state["WeaponSlotMap(" + std::to_string(i) + ")"] = form.WeaponSlotMap[i];
   }
   return state;
-}
-
-// The keys whose values differ, with both values, for a readable failure.
-inline std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
-                                            const std::map<std::string, std::string>& b) {
-  std::vector<std::string> out;
-  for (const auto& [key, value] : a) {
-    const auto it = b.find(key);
-    const std::string other = it == b.end() ? "(missing)" : it->second;
-    if (other != value) out.push_back(key + ": \"" + value + "\" vs \"" + other + "\"");
-  }
-  return out;
 }
 
 // The values of a file written one a line, as a user would type them into an editor.

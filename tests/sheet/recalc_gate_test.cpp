@@ -7,6 +7,7 @@
 
 #include "calc/recalc_column.h"
 #include "sheet/form1.h"
+#include "tests/support/state_text.h"
 #include "toolkit/text_box.h"
 
 namespace varneth::sheet {
@@ -21,7 +22,7 @@ std::map<std::string, std::string> ColumnTexts(Form1& form, int column) {
     const int perColumn = name == "Text1" ? 7 : (name == "Text3" || name == "Text7") ? 2 : 1;
     const bool single = name == "Text6" || name == "Text12" || name == "Text13" || name == "CalcText1";
     if (!single && c->Index() / perColumn == column) {
-      texts[name + "(" + std::to_string(c->Index()) + ")"] = static_cast<toolkit::TextBox*>(c)->Text();
+      texts[testing::NameOf(*c)] = static_cast<toolkit::TextBox*>(c)->Text();
     }
   }
   return texts;

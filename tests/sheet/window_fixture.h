@@ -13,6 +13,7 @@
 #include <string>
 
 #include "sheet/window_definition.h"
+#include "tests/support/state_text.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/file_lists.h"
@@ -27,9 +28,7 @@ inline void PrintTo(const Rect& r, std::ostream* os) {
 
 namespace varneth::sheet::testing {
 
-inline std::string NameOf(const toolkit::Control& c) {
-  return c.Name() + "(" + std::to_string(c.Index()) + ")";
-}
+using varneth::testing::NameOf;
 
 // The caption or text a control shows; empty for kinds without one.
 inline std::string ContentOf(const toolkit::Control& c) {

@@ -17,9 +17,7 @@ namespace {
 
 using toolkit::Kind;
 
-std::string NameOf(const toolkit::Control& c) {
-  return c.Name() + "(" + std::to_string(c.Index()) + ")";
-}
+using varneth::testing::NameOf;
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string out;
@@ -142,17 +140,6 @@ std::map<std::string, std::string> ModelState(sheet::Form1& form) {
     state["LevelFixed(" + std::to_string(c) + ")"] = std::to_string(form.LevelFixed[c]);
   }
   return state;
-}
-
-std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
-                                     const std::map<std::string, std::string>& b) {
-  std::vector<std::string> out;
-  for (const auto& [key, value] : a) {
-    const auto it = b.find(key);
-    const std::string other = it == b.end() ? "(missing)" : it->second;
-    if (other != value) out.push_back(key + ": \"" + value + "\" vs \"" + other + "\"");
-  }
-  return out;
 }
 
 std::vector<std::string> WidgetsNotShowingModel(const FormView& view, sheet::Form1& form) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sheet/form1.h"
+#include "tests/support/state_text.h"
 #include "toolkit/qt/form_view.h"
 
 namespace varneth::view::testing {
@@ -15,9 +16,7 @@ namespace varneth::view::testing {
 // moves it, a line of the script driver does not.
 std::map<std::string, std::string> ModelState(sheet::Form1& form);
 
-// The keys whose values differ, with both values.
-std::vector<std::string> Differences(const std::map<std::string, std::string>& a,
-                                     const std::map<std::string, std::string>& b);
+using varneth::testing::Differences;
 
 // The controls whose widget does not show what the control holds, each with both sides.
 std::vector<std::string> WidgetsNotShowingModel(const FormView& view, sheet::Form1& form);
