@@ -126,7 +126,7 @@ TEST(Parse, AcceptsEverySpellingOfTheSameValues) {
 TEST(Parse, KeepsTheWeaponTextsAsRead) {
   std::string file = WithLine(SampleFile(3), 1 + 45 + 39, "  12.50 ");
   file = WithLine(file, 1 + 45 + 40, "x");
-  const auto& parsed = std::get<CharacterFile>(Parse(file, kFreshLists));
+  const CharacterFile parsed = std::get<CharacterFile>(Parse(file, kFreshLists));
   EXPECT_EQ(parsed.values[1 + 45 + 39].text, "12.50");
   EXPECT_EQ(parsed.values[1 + 45 + 40].text, "x");
 }
