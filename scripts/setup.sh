@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
-          fonts-ipafont-gothic xvfb xdotool x11-utils)
+          fonts-ipafont-gothic xvfb xdotool)
 
 missing=()
 for p in "${packages[@]}"; do
