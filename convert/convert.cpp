@@ -109,6 +109,13 @@ Decimal15 ToDecimal15(double value) {
   const char* exponentText = buffer.data() + 17;  // past "e"
   if (*exponentText == '+') ++exponentText;
   std::from_chars(exponentText, result.ptr, decimal.exponent);
+  // The few doubles next to the largest one round up to 1.79769313486232E+308, which lies
+  // beyond the double range and would read back as infinity: keep them just inside it.
+  constexpr std::string_view kLargest = "179769313486231";
+  if (decimal.exponent == 308 &&
+      std::string_view(decimal.digits.data(), decimal.digits.size()) > kLargest) {
+    std::copy(kLargest.begin(), kLargest.end(), decimal.digits.begin());
+  }
   return decimal;
 }
 

@@ -70,7 +70,11 @@ TEST(NumberToText, ExponentForm) {
       {-2.5e300, "-2.5E+300"},
       {1e100, "1E+100"},
       {123456789012345678.0, "1.23456789012346E+17"},
-      {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+      // Rounded up it would read back as infinity: the largest texts stay inside the range.
+      {std::numeric_limits<double>::max(), "1.79769313486231E+308"},
+      {-std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
+      {1.79769313486231e308, "1.79769313486231E+308"},
+      {1.7976931348623e308, "1.7976931348623E+308"},
       {std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
   });
 }
