@@ -27,14 +27,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-tries=0
-until [ -s "$work/display" ]; do
-  tries=$((tries + 1)); [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-DISPLAY=":$(cat "$work/display")"
+. "$repo/scripts/xvfb.sh"
+start_xvfb "$work" || exit 1
 QT_QPA_PLATFORM=xcb
 export DISPLAY QT_QPA_PLATFORM
 # A session without its own runtime folder: give the programs one, so Qt does not warn.

@@ -25,15 +25,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-tries=0
-until [ -s "$work/display" ]; do
-  tries=$((tries + 1)); [ "$tries" -lt 100 ] || { echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
-done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
+. "$repo/scripts/xvfb.sh"
+start_xvfb "$work" || exit 1
 
 shoot() {  # program, picture
   (cd "$work/Varneth" && QT_QPA_PLATFORM=xcb exec "$build/apps/$1") >/dev/null 2>&1 &

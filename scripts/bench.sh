@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the planner and the benchmarks (Release) and runs all of bench/: the medians of
+# Google Benchmark's repetitions (REPETITIONS, default 9) as one table with the checks of
+# the speed targets, then the window start-up comparison of bench/startup.sh. Not part of
+# the test command: figures depend on the machine.
+#   bash scripts/bench.sh                   (BENCH_BUILD=folder builds elsewhere)
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${BENCH_BUILD:-$here/build-bench}
+repetitions=${REPETITIONS:-9}
+bash "$here/scripts/setup.sh"
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETH_BUILD_BENCH=ON \
+  -DVARNETH_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" >/dev/null
+
+echo "$(date -u +%Y-%m-%d), $(nproc) cores, bash scripts/bench.sh (medians of $repetitions runs)"
+echo
+"$build/bench/varneth_bench" --benchmark_repetitions="$repetitions" \
+  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null | awk -F, '
+  # CSV rows: "name",iterations,real_time,cpu_time,time_unit,...
+  $1 ~ /_median"$/ {
+    name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/manual_time$/, "", name)
+    rows[++n] = name; time[name] = $3; unit[name] = $5
+  }
+  END {
+    print "| benchmark | median |"
+    print "|---|---:|"
+    for (i = 1; i <= n; ++i) printf "| %s | %.2f %s |\n", rows[i], time[rows[i]], unit[rows[i]]
+    click = time["StrPlusClick/variable"]
+    for (name in time) {
+      if (name ~ /^TypeHugeNumber/ && time[name] > worst) { worst = time[name]; slowest = name }
+    }
+    load = time["LoadCharacterFile"]
+    print ""
+    printf "STR \"+\" click in Lv可変: %.2f us (target <= 10 us): %s\n", click,
+           click <= 10 ? "met" : "MISSED"
+    printf "slowest worst case %s: %.2f us = %.1f x the click (target <= 20 x): %s\n",
+           slowest, worst, worst / click, worst <= 20 * click ? "met" : "MISSED"
+    printf "Load with every handler: %.3f ms (target < 16 ms): %s\n", load / 1000,
+           load < 16000 ? "met" : "MISSED"
+  }'
+
+if [ -f "$here/bench/startup.sh" ]; then
+  echo
+  sh "$here/bench/startup.sh" "$build"
+fi

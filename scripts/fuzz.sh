@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer and
+# the fuzzer's coverage over every library) and runs each for SECONDS (default 60) from its
+# seed corpus: the conversions, the driver's line language and the character file reader.
+# New inputs go to a scratch folder, never into the repository. A finding is kept as
+# build-fuzz/findings/<target>/crash-... (replay: the target binary with that file as its
+# argument) and makes the run fail. Not part of the test command.
+#   bash scripts/fuzz.sh [SECONDS]          (FUZZ_BUILD=folder builds elsewhere)
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${1:-60}
+build=${FUZZ_BUILD:-$here/build-fuzz}
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "clang++ is missing. Run as root:" >&2
+  echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y clang" >&2
+  exit 1
+fi
+
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_BUILD_FUZZ=ON -DVARNETH_BUILD_GUI=OFF \
+  -DVARNETH_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target conversions_fuzz driver_fuzz charfile_fuzz
+
+# target binary, seed corpus
+runs=("fuzz/conversions_fuzz fuzz/corpus/conversions"
+      "fuzz/driver_fuzz fuzz/corpus/driver"
+      "charfile/fuzz/charfile_fuzz charfile/fuzz/corpus")
+status=0
+for run in "${runs[@]}"; do
+  read -r binary seeds <<<"$run"
+  name=$(basename "$binary")
+  findings=$build/findings/$name
+  scratch=$(mktemp -d)
+  mkdir -p "$findings"
+  echo "== $name, $seconds s"
+  ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    "$build/$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    -artifact_prefix="$findings/" "$scratch" "$here/$seeds" || status=1
+  rm -rf "$scratch"
+done
+[ "$status" -eq 0 ] && echo "no findings" || echo "findings in $build/findings/" >&2
+exit "$status"

@@ -1,0 +1,15 @@
+# Sourced by the scripts that need a real X display: starts Xvfb on a display it picks
+# itself and exports DISPLAY. The caller kills "$xvfb_pid" when done.
+#   start_xvfb WORK_FOLDER
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  xvfb_pid=$!
+  tries=0
+  until [ -s "$1/display" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "Xvfb did not start: $(cat "$1/xvfb.log")" >&2; return 1; }
+    sleep 0.05
+  done
+  DISPLAY=":$(cat "$1/display")"
+  export DISPLAY
+}

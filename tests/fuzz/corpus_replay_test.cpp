@@ -1,0 +1,49 @@
+// The fuzz corpora as regression tests: every seed and every finding of the conversion and
+// driver targets must pass the same checks the targets abort on.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/conversion_checks.h"
+#include "fuzz/driver_session.h"
+
+namespace varneth::fuzz {
+namespace {
+
+struct Input {
+  std::string name;
+  std::string bytes;
+};
+
+std::vector<Input> Corpus(const std::string& target) {
+  std::vector<Input> inputs;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(VARNETH_FUZZ_CORPUS) + "/" + target)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    inputs.push_back({entry.path().filename().string(), bytes.str()});
+  }
+  return inputs;
+}
+
+TEST(FuzzCorpus, ConversionsKeepTheirPromises) {
+  const std::vector<Input> inputs = Corpus("conversions");
+  ASSERT_FALSE(inputs.empty());
+  for (const Input& input : inputs) EXPECT_EQ(CheckConversions(input.bytes), "") << input.name;
+}
+
+TEST(FuzzCorpus, DriverLinesRunInsideTheirFolder) {
+  const std::vector<Input> inputs = Corpus("driver");
+  ASSERT_FALSE(inputs.empty());
+  DriverSession session;
+  for (const Input& input : inputs) EXPECT_EQ(session.Run(input.bytes), "") << input.name;
+}
+
+}  // namespace
+}  // namespace varneth::fuzz
