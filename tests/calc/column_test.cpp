@@ -200,7 +200,7 @@ TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
       } else if (field < 13) {
         changed.extraBonus[field - 7] = value;
       } else {
-        std::string* target[] = {&changed.sureHit, &changed.weaponAtk, &changed.flatBonus,
+        std::string_view* target[] = {&changed.sureHit, &changed.weaponAtk, &changed.flatBonus,
                                  &changed.def, &changed.vitDef};
         *target[field - 13] = value;
       }
