@@ -20,13 +20,6 @@ done
 command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 1; }
 
 work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$repo/scripts/xvfb.sh"
 start_xvfb "$work" || exit 1
 QT_QPA_PLATFORM=xcb

@@ -16,16 +16,8 @@ done
 work="${TMPDIR:-/tmp}/vshot"
 rm -rf "$work"
 mkdir -p "$work/Varneth"
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 . "$repo/scripts/xvfb.sh"
+
 start_xvfb "$work" || exit 1
 
 shoot() {  # program, picture

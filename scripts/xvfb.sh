@@ -13,3 +13,14 @@ start_xvfb() {
   DISPLAY=":$(cat "$1/display")"
   export DISPLAY
 }
+
+# Ends the program ($app_pid) and Xvfb and removes the work folder ($work) when the sourcing
+# script exits, however it exits.
+xvfb_pid=
+app_pid=
+clean_up() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap clean_up EXIT

@@ -11,14 +11,7 @@ for tool in Xvfb xdotool; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -32,7 +25,6 @@ eventually() {
   done
 }
 
-. "$(dirname "$0")/../../scripts/xvfb.sh"
 start_xvfb "$work" || fail "no X display"
 
 (cd "$work" && QT_QPA_PLATFORM=xcb exec "$app") >"$work/app.log" 2>&1 &
