@@ -62,7 +62,12 @@ void OpenMemo(sheet::Form1& form) {
 
 void SaveMemo(sheet::Form1& form) {
   const MemoFileError error = WriteMemoRecord(form.MemoPath, form.Text13->Text());
-  if (error != MemoFileError::None) form.window.ShowWarning(MemoErrorMessage(error, form.MemoPath));
+  if (error != MemoFileError::None) {
+    form.window.ShowWarning(MemoErrorMessage(error, form.MemoPath));
+    return;
+  }
+  // A memo saved into the folder on view is listed at once, so it can be picked again.
+  form.File2->Refresh();
 }
 
 }  // namespace
