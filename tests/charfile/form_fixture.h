@@ -2,9 +2,7 @@
 // A started window over its own temporary working folder, driven like a user, with the
 // messages it shows collected and a picture of every control's state to compare.
 
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -17,6 +15,7 @@
 #include <vector>
 
 #include "sheet/form1.h"
+#include "tests/support/permission_checks.h"
 #include "tests/support/state_text.h"
 
 namespace varneth::charfile::testing {
@@ -112,32 +111,7 @@ inline std::vector<std::string> StartValues(int version) {
   return values;
 }
 
-// File permissions do not bind root: while this lives, a root process acts as the user and
-// group "nobody", so the folder and file permissions of "others" apply to it.
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() {
-    if (geteuid() != 0) return;
-    groups_.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
-    getgroups(static_cast<int>(groups_.size()), groups_.data());
-    const gid_t nobodyGroup = kNobody;
-    switched_ = setgroups(1, &nobodyGroup) == 0 && setegid(kNobody) == 0 && seteuid(kNobody) == 0;
-    EXPECT_TRUE(switched_);
-  }
-  ~AsOrdinaryUser() {
-    if (!switched_) return;
-    EXPECT_EQ(seteuid(0), 0);
-    EXPECT_EQ(setegid(0), 0);
-    EXPECT_EQ(setgroups(groups_.size(), groups_.data()), 0);
-  }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
- private:
-  static constexpr uid_t kNobody = 65534;
-  std::vector<gid_t> groups_;
-  bool switched_ = false;
-};
+using varneth::testing::PermissionChecksOn;
 
 class FormTest : public ::testing::Test {
  protected:

@@ -107,12 +107,10 @@ TEST_F(LoadBadFile, AFileThatVanishedOrCannotBeReadLoadsNothing) {
   WriteFile("locked.ary", Lines(good));
   const QString locked = folder.filePath(QStringLiteral("locked.ary"));
   QFile::setPermissions(locked, {});
-  QFile::setPermissions(folder.path(),
-                        QFile::permissions(folder.path()) | QFile::ReadOther | QFile::ExeOther);
   form->File1->Refresh();
   ASSERT_TRUE(form->File1->UserPick("locked.ary"));
   {
-    AsOrdinaryUser user;
+    const PermissionChecksOn checks;
     form->Command3[1]->UserClick();
   }
   EXPECT_EQ(messages, std::vector<std::string>{UnreadableFileMessage("locked.ary")});

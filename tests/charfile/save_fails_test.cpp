@@ -41,10 +41,9 @@ class SaveFails : public FormTest {
  protected:
   void ReadOnlyFolder(const Click& click) {
     const auto permissions = QFile::permissions(folder.path());
-    QFile::setPermissions(folder.path(),
-                          QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     {
-      AsOrdinaryUser user;
+      const PermissionChecksOn checks;
       click();
     }
     QFile::setPermissions(folder.path(), permissions);

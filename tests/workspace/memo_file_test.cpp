@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/workspace/permission_checks.h"
+#include "tests/support/permission_checks.h"
 
 namespace varneth::workspace {
 
@@ -139,7 +139,7 @@ TEST_F(MemoFileTest, MissingAndUnreadablePathsAreReported) {
   const std::string locked = PathOf("locked.txt");
   WriteBytes(locked, "secret");
   std::filesystem::permissions(locked, std::filesystem::perms::none);
-  const testsupport::PermissionChecksOn checks;
+  const varneth::testing::PermissionChecksOn checks;
   EXPECT_EQ(ReadMemo(locked).error, MemoFileError::Unreadable);
 }
 
@@ -151,7 +151,7 @@ TEST_F(MemoFileTest, FailedSaveLeavesTheOldFile) {
   std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::owner_exec);
   {
-    const testsupport::PermissionChecksOn checks;
+    const varneth::testing::PermissionChecksOn checks;
     EXPECT_EQ(WriteMemoRecord(path, "new"), MemoFileError::Unwritable);
   }
   EXPECT_EQ(ReadBytes(path), "\"old\"\r\n");

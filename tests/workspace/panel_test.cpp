@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "sheet/form1.h"
-#include "tests/workspace/permission_checks.h"
+#include "tests/support/permission_checks.h"
 
 namespace varneth::workspace {
 namespace {
@@ -152,7 +152,7 @@ TEST_F(PanelTest, FailedSaveWarnsAndKeepsTheOldFile) {
   form_.MemoPath = locked + "/text.txt";
   TypeMemo("new");
   {
-    const testsupport::PermissionChecksOn checks;
+    const varneth::testing::PermissionChecksOn checks;
     Click(kSave);
   }
   fs::permissions(locked, fs::perms::owner_all);

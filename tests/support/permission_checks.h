@@ -7,7 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-namespace varneth::testsupport {
+namespace varneth::testing {
 
 class PermissionChecksOn {
  public:
@@ -27,4 +27,4 @@ class PermissionChecksOn {
   __user_cap_data_struct saved_[2]{};
 };
 
-}  // namespace varneth::testsupport
+}  // namespace varneth::testing
