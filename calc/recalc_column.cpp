@@ -1,22 +1,23 @@
 #include "calc/recalc_column.h"
 
 #include "calc/column.h"
+#include "sheet/column_slots.h"
 #include "sheet/form1.h"
 
 namespace varneth::calc {
 
 namespace {
 
-constexpr int kStatFields = 7;
-constexpr int kStats = 6;
-constexpr int kPotions = 4;
-constexpr int kWeaponSlots = 13;
+using sheet::kLevelAndStats;
+using sheet::kSpeedPotions;
+using sheet::kStats;
+using sheet::kWeaponSlots;
 
 ColumnInputs ReadInputs(const sheet::Form1& f, int c) {
   ColumnInputs in;
   in.job = f.Combo1[c]->ListIndex();
   in.jobLevel = f.Combo2[c]->ListIndex();
-  for (int k = 0; k < kStatFields; ++k) in.stats[k] = f.Text1[kStatFields * c + k]->Text();
+  for (int k = 0; k < kLevelAndStats; ++k) in.stats[k] = f.Text1[kLevelAndStats * c + k]->Text();
   for (int s = 0; s < kStats; ++s) in.extraBonus[s] = f.Label6[kStats * c + s]->Caption();
   for (std::size_t n = 1; n < f.Check.size(); ++n) in.check[n] = f.Check[n][c]->Value();
   in.cavalry = f.Combo3[c]->ListIndex();
@@ -25,9 +26,9 @@ ColumnInputs ReadInputs(const sheet::Form1& f, int c) {
   for (int n = 0; n < kWeaponSlots; ++n) {
     in.weaponSlots[n] = f.WeaponSlotMap[static_cast<std::size_t>(kWeaponSlots * c + n)];
   }
-  in.potion = kPotions;
-  for (int k = 0; k < kPotions; ++k) {
-    if (f.Option2[kPotions * c + k]->Value()) {
+  in.potion = kSpeedPotions;
+  for (int k = 0; k < kSpeedPotions; ++k) {
+    if (f.Option2[kSpeedPotions * c + k]->Value()) {
       in.potion = k;
       break;
     }

@@ -26,7 +26,7 @@ std::vector<Place> BuildPlaces(int version) {
     places.push_back({Field::Job, c, 0});
     places.push_back({Field::JobLevel, c, 0});
     for (int k = 0; k < kLevelAndStats; ++k) places.push_back({Field::LevelOrStat, c, k});
-    for (int s = 0; s < kExtraBonuses; ++s) places.push_back({Field::ExtraBonus, c, s});
+    for (int s = 0; s < kStats; ++s) places.push_back({Field::ExtraBonus, c, s});
   }
   for (int c = 0; c < kColumns; ++c) {
     for (int n = 1; n <= CheckCount(version); ++n) places.push_back({Field::Check, c, n});

@@ -5,13 +5,14 @@
 #include <optional>
 #include <vector>
 
+#include "sheet/column_slots.h"
+
 namespace varneth::charfile {
 
-inline constexpr int kColumns = 3;
-// Elements per column of Text1 (base level and six stats), Label6 and Option2.
-inline constexpr int kLevelAndStats = 7;
-inline constexpr int kExtraBonuses = 6;
-inline constexpr int kSpeedPotions = 4;
+using sheet::kColumns;
+using sheet::kLevelAndStats;
+using sheet::kSpeedPotions;
+using sheet::kStats;
 
 // What one value of the file fills.
 enum class Field {

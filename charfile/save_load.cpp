@@ -54,7 +54,7 @@ double ReadPlace(Form1& form, const Place& place) {
       return convert::LeadingNumber(box.Text());
     }
     case Field::ExtraBonus: {
-      toolkit::Label& label = *form.Label6[kExtraBonuses * c + place.slot];
+      toolkit::Label& label = *form.Label6[kStats * c + place.slot];
       if (convert::LeadingNumber(label.Caption()) < 0) label.SetCaption("0");
       return convert::LeadingNumber(label.Caption());
     }
@@ -92,7 +92,7 @@ void AssignPlace(Form1& form, const Place& place, const Value& value) {
       form.Text1[kLevelAndStats * c + place.slot]->SetText(convert::NumberToText(value.number));
       break;
     case Field::ExtraBonus:
-      form.Label6[kExtraBonuses * c + place.slot]->SetCaption(convert::NumberToText(value.number));
+      form.Label6[kStats * c + place.slot]->SetCaption(convert::NumberToText(value.number));
       break;
     case Field::Check:
       form.Check[static_cast<std::size_t>(place.slot)][c]->SetValue(value.whole);

@@ -6,17 +6,11 @@
 #include "convert/convert.h"
 #include "data/job_bonus.h"
 #include "data/tables.h"
+#include "sheet/column_slots.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 
 namespace varneth::sheet {
-
-namespace {
-
-constexpr int kWeaponTypes = 13;
-constexpr int kStats = 6;
-
-}  // namespace
 
 void BuildWeaponLists(Form1& form, int c) {
   const int job = form.Combo1[c]->ListIndex();
@@ -28,13 +22,13 @@ void BuildWeaponLists(Form1& form, int c) {
   right.AddItem("無し");
   left.AddItem("無し");
   int n = 0;
-  for (int t = 0; t < kWeaponTypes; ++t) {
-    const int entry = kWeaponTypes * job + t;
+  for (int t = 0; t < data::WeaponTypeCount; ++t) {
+    const int entry = data::WeaponTypeCount * job + t;
     if (data::WeaponAspdBase[static_cast<std::size_t>(entry)] == 0) continue;
     const std::string name(data::WeaponTypeName[static_cast<std::size_t>(t)]);
     right.AddItem(name);
     left.AddItem(name);
-    form.WeaponSlotMap[static_cast<std::size_t>(kWeaponTypes * c + n)] = std::to_string(entry);
+    form.WeaponSlotMap[static_cast<std::size_t>(kWeaponSlots * c + n)] = std::to_string(entry);
     ++n;
   }
 }

@@ -6,6 +6,7 @@
 #include "calc/points.h"
 #include "calc/recalc_column.h"
 #include "convert/convert.h"
+#include "sheet/column_slots.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 
@@ -13,12 +14,10 @@ namespace varneth::sheet {
 
 namespace {
 
-constexpr int kStatFields = 7;
-
 double SpentOnStats(const Form1& form, int c) {
   double spent = 0;
-  for (int k = 1; k < kStatFields; ++k) {
-    spent = spent + calc::PointsSpent(convert::LeadingNumber(form.Text1[kStatFields * c + k]->Text()));
+  for (int k = 1; k < kLevelAndStats; ++k) {
+    spent = spent + calc::PointsSpent(convert::LeadingNumber(form.Text1[kLevelAndStats * c + k]->Text()));
   }
   return spent;
 }
@@ -37,7 +36,7 @@ double Step(int buttonIndex) { return buttonIndex % 2 == 0 ? 1.0 : -1.0; }
 
 void RecalcPointsFixed(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
-  const double granted = calc::PointsGranted(convert::LeadingNumber(form.Text1[kStatFields * c]->Text()));
+  const double granted = calc::PointsGranted(convert::LeadingNumber(form.Text1[kLevelAndStats * c]->Text()));
   form.Text2[c]->SetText(convert::NumberToText(granted - spent));
   calc::RecalcColumn(form, c);
 }
@@ -46,7 +45,7 @@ void RecalcPointsVariable(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
   const double level = calc::LowestLevel(spent);
   // The write raises Change, which runs this once more with the same texts.
-  form.Text1[kStatFields * c]->SetText(convert::NumberToText(level));
+  form.Text1[kLevelAndStats * c]->SetText(convert::NumberToText(level));
   form.Text2[c]->SetText(convert::NumberToText(calc::PointsGranted(level) - spent));
   calc::RecalcColumn(form, c);
 }
@@ -59,10 +58,10 @@ void Text1Change(Form1& form, int index) {
 
 void Command1Click(Form1& form, int index) {
   const int j = index / 2;
-  const int c = index / (2 * kStatFields);
+  const int c = index / (2 * kLevelAndStats);
   toolkit::TextBox& field = *form.Text1[j];
   field.SetText(convert::NumberToText(convert::LeadingNumber(field.Text()) + Step(index)));
-  if (j % kStatFields == 0) {
+  if (j % kLevelAndStats == 0) {
     form.LevelFixed[static_cast<std::size_t>(c)] = 1;
     form.window.SetFocus(*form.Option1[2 * c + 1]);
   }

@@ -4,6 +4,7 @@
 #include "calc/recalc_column.h"
 #include "convert/convert.h"
 #include "data/tables.h"
+#include "sheet/column_slots.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 #include "workspace/calculator.h"
@@ -13,12 +14,9 @@ namespace varneth::sheet {
 
 namespace {
 
-constexpr int kStatFields = 7;  // level and six stats per column
-constexpr int kStats = 6;
-
 void FillColumnLists(Form1& form, int c) {
   for (std::size_t j = 0; j <= 12; ++j) form.Combo1[c]->AddItem(std::string(data::JobName[j]));
-  for (int k = 0; k < kStatFields; ++k) form.Text1[kStatFields * c + k]->SetText("1");
+  for (int k = 0; k < kLevelAndStats; ++k) form.Text1[kLevelAndStats * c + k]->SetText("1");
   for (int s = 0; s < kStats; ++s) form.Label6[kStats * c + s]->SetCaption("0");
   for (std::size_t q = 0; q <= 6; ++q) form.Combo3[c]->AddItem(std::string(data::CavalryName[q]));
   for (int g = 0; g <= 50; ++g) form.Combo6[c]->AddItem(std::to_string(g));
@@ -52,7 +50,7 @@ void StartUp(Form1& form) {
 void ColumnReset(Form1& form, int c) {
   form.RecalcEnabled = false;
   form.Combo1[c]->SetListIndex(0);
-  for (int k = 0; k < kStatFields; ++k) form.Text1[kStatFields * c + k]->SetText("1");
+  for (int k = 0; k < kLevelAndStats; ++k) form.Text1[kLevelAndStats * c + k]->SetText("1");
   for (int s = 0; s < kStats; ++s) form.Label6[kStats * c + s]->SetCaption("0");
   for (int n = 1; n <= 31; ++n) form.Check[static_cast<std::size_t>(n)][c]->SetValue(0);
   // Also in the compact edition, which has no calculator to show it.

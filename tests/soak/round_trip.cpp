@@ -17,7 +17,7 @@ namespace varneth::soak {
 namespace {
 
 constexpr int kStatFields = 7;
-constexpr int kExtraBonuses = 6;
+constexpr int kStats = 6;
 constexpr int kSpeedPotions = 4;
 constexpr const char* kElementAfterJob = "4";  // "100"
 
@@ -47,9 +47,9 @@ std::map<std::string, std::string> StoredControls(const sheet::Form1& f, bool ex
     for (int k = 0; k < kStatFields; ++k) {
       out[Key("Text1", kStatFields * c + k)] = stored(f.Text1[kStatFields * c + k]->Text());
     }
-    for (int s = 0; s < kExtraBonuses; ++s) {
-      out[Key("Label6", kExtraBonuses * c + s)] =
-          stored(f.Label6[kExtraBonuses * c + s]->Caption());
+    for (int s = 0; s < kStats; ++s) {
+      out[Key("Label6", kStats * c + s)] =
+          stored(f.Label6[kStats * c + s]->Caption());
     }
     for (std::size_t n = 1; n < f.Check.size(); ++n) {
       out[Key("Check" + std::to_string(n), c)] = std::to_string(f.Check[n][c]->Value());
@@ -117,9 +117,9 @@ void Invariants::CheckRoundTrip(const sheet::Form1& form, const Step& step, Fail
           failures.push_back(Key("Text1", kStatFields * c + k) + " is still negative after a Save");
         }
       }
-      for (int s = 0; s < kExtraBonuses; ++s) {
-        if (convert::LeadingNumber(form.Label6[kExtraBonuses * c + s]->Caption()) < 0) {
-          failures.push_back(Key("Label6", kExtraBonuses * c + s) +
+      for (int s = 0; s < kStats; ++s) {
+        if (convert::LeadingNumber(form.Label6[kStats * c + s]->Caption()) < 0) {
+          failures.push_back(Key("Label6", kStats * c + s) +
                              " is still negative after a Save");
         }
       }
