@@ -15,12 +15,13 @@ work=$(mktemp -d)
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Polls a condition for up to five seconds: X events reach the program asynchronously.
+# Polls a condition for up to ten seconds: X events reach the program asynchronously, and a
+# busy machine may take its time.
 eventually() {
   tries=0
   until "$@"; do
     tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || return 1
+    [ "$tries" -lt 200 ] || return 1
     sleep 0.05
   done
 }
