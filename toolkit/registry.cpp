@@ -20,9 +20,4 @@ Control* Registry::Find(const std::string& name, int index) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
-bool Registry::HasName(const std::string& name) const {
-  auto it = byName_.lower_bound({name, -32768});
-  return it != byName_.end() && it->first.first == name;
-}
-
 }  // namespace varneth::toolkit

@@ -22,8 +22,6 @@ class Registry {
   }
 
   Control* Find(const std::string& name, int index) const;
-  // Whether any element of the name exists (an array or a single control).
-  bool HasName(const std::string& name) const;
   const std::vector<Control*>& All() const { return order_; }
 
   // The elements of one array by index; missing indexes (and elements of another kind)

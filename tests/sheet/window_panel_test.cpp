@@ -1,5 +1,6 @@
 // The workspace panel of the full edition, and the compact edition that has none.
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/sheet/window_fixture.h"
@@ -36,7 +37,10 @@ TEST_F(WindowPanelTest, CompactEditionIsTheFullOneWithoutThePanel) {
     EXPECT_EQ(ContentOf(*compact[i]), differs ? "100" : ContentOf(*columns[i])) << what;
   }
   for (const std::string& name : kPanelNames) {
-    EXPECT_FALSE(compact_->controls.HasName(name)) << name;
+    const auto& all = compact_->controls.All();
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(),
+                             [&](const Control* c) { return c->Name() == name; }))
+        << name;
   }
   EXPECT_EQ(compact_->controls.Find("Line1", 2), nullptr);
 }
