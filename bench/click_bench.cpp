@@ -2,7 +2,7 @@
 // computation twice, the recalculation twice), one recalculation, a job change.
 
 #include "bench/planner_fixture.h"
-#include "calc/recalc_column.h"
+#include "sheet/recalc_column.h"
 
 namespace varneth::bench {
 namespace {
@@ -27,7 +27,7 @@ void RecalcColumn(benchmark::State& state) {
   Planner planner;
   sheet::Form1& form = *planner.form;
   MakeTypical(form, kColumn);
-  for (auto _ : state) calc::RecalcColumn(form, kColumn);
+  for (auto _ : state) sheet::RecalcColumn(form, kColumn);
 }
 BENCHMARK(RecalcColumn)->Unit(benchmark::kMicrosecond);
 

@@ -5,14 +5,14 @@
 #include <optional>
 #include <vector>
 
-#include "sheet/column_slots.h"
+#include "data/column_layout.h"
 
 namespace varneth::charfile {
 
-using sheet::kColumns;
-using sheet::kLevelAndStats;
-using sheet::kSpeedPotions;
-using sheet::kStats;
+using data::kColumns;
+using data::kLevelAndStats;
+using data::kSpeedPotions;
+using data::kStats;
 
 // What one value of the file fills.
 enum class Field {

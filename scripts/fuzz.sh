@@ -24,7 +24,7 @@ cmake --build "$build" --target conversions_fuzz driver_fuzz charfile_fuzz
 # target binary, seed corpus
 runs=("fuzz/conversions_fuzz fuzz/corpus/conversions"
       "fuzz/driver_fuzz fuzz/corpus/driver"
-      "charfile/fuzz/charfile_fuzz charfile/fuzz/corpus")
+      "fuzz/charfile_fuzz fuzz/corpus/charfile")
 status=0
 for run in "${runs[@]}"; do
   read -r binary seeds <<<"$run"

@@ -2,11 +2,11 @@
 // level list and the job bonus labels, then puts the column's other lists back to their
 // default positions (each of which recalculates the column).
 
-#include "calc/recalc_column.h"
+#include "sheet/recalc_column.h"
 #include "convert/convert.h"
 #include "data/job_bonus.h"
 #include "data/tables.h"
-#include "sheet/column_slots.h"
+#include "data/column_layout.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 
@@ -28,7 +28,7 @@ void BuildWeaponLists(Form1& form, int c) {
     const std::string name(data::WeaponTypeName[static_cast<std::size_t>(t)]);
     right.AddItem(name);
     left.AddItem(name);
-    form.WeaponSlotMap[static_cast<std::size_t>(kWeaponSlots * c + n)] = std::to_string(entry);
+    form.WeaponSlotMap[static_cast<std::size_t>(data::kWeaponSlots * c + n)] = std::to_string(entry);
     ++n;
   }
 }
@@ -43,9 +43,9 @@ void JobSelection(Form1& form, int c) {
   levels.Clear();
   for (int level = 1; level <= data::JobMaxLevel[j]; ++level) levels.AddItem(std::to_string(level));
   levels.SetListIndex(0);
-  for (int s = 0; s < kStats; ++s) {
-    form.Label2[kStats * c + s]->SetCaption(
-        convert::NumberToText(data::JobBonusMax[kStats * j + static_cast<std::size_t>(s)]));
+  for (int s = 0; s < data::kStats; ++s) {
+    form.Label2[data::kStats * c + s]->SetCaption(
+        convert::NumberToText(data::JobBonusMax[data::kStats * j + static_cast<std::size_t>(s)]));
   }
   form.Combo3[c]->SetListIndex(0);
   form.Combo4[c]->SetListIndex(1);
@@ -59,12 +59,12 @@ void JobSelection(Form1& form, int c) {
 void JobLevelSelection(Form1& form, int c) {
   const int job = form.Combo1[c]->ListIndex();
   const int position = form.Combo2[c]->ListIndex();
-  for (int s = 0; s < kStats; ++s) {
+  for (int s = 0; s < data::kStats; ++s) {
     if (const auto bonus = data::JobBonus(job, position, s)) {
-      form.Label2[kStats * c + s]->SetCaption(convert::NumberToText(*bonus));
+      form.Label2[data::kStats * c + s]->SetCaption(convert::NumberToText(*bonus));
     }
   }
-  calc::RecalcColumn(form, c);
+  RecalcColumn(form, c);
 }
 
 }  // namespace varneth::sheet

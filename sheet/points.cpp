@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "calc/points.h"
-#include "calc/recalc_column.h"
+#include "sheet/recalc_column.h"
 #include "convert/convert.h"
-#include "sheet/column_slots.h"
+#include "data/column_layout.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 
@@ -16,8 +16,8 @@ namespace {
 
 double SpentOnStats(const Form1& form, int c) {
   double spent = 0;
-  for (int k = 1; k < kLevelAndStats; ++k) {
-    spent = spent + calc::PointsSpent(convert::LeadingNumber(form.Text1[kLevelAndStats * c + k]->Text()));
+  for (int k = 1; k < data::kLevelAndStats; ++k) {
+    spent = spent + calc::PointsSpent(convert::LeadingNumber(form.Text1[data::kLevelAndStats * c + k]->Text()));
   }
   return spent;
 }
@@ -36,18 +36,18 @@ double Step(int buttonIndex) { return buttonIndex % 2 == 0 ? 1.0 : -1.0; }
 
 void RecalcPointsFixed(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
-  const double granted = calc::PointsGranted(convert::LeadingNumber(form.Text1[kLevelAndStats * c]->Text()));
+  const double granted = calc::PointsGranted(convert::LeadingNumber(form.Text1[data::kLevelAndStats * c]->Text()));
   form.Text2[c]->SetText(convert::NumberToText(granted - spent));
-  calc::RecalcColumn(form, c);
+  RecalcColumn(form, c);
 }
 
 void RecalcPointsVariable(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
   const double level = calc::LowestLevel(spent);
   // The write raises Change, which runs this once more with the same texts.
-  form.Text1[kLevelAndStats * c]->SetText(convert::NumberToText(level));
+  form.Text1[data::kLevelAndStats * c]->SetText(convert::NumberToText(level));
   form.Text2[c]->SetText(convert::NumberToText(calc::PointsGranted(level) - spent));
-  calc::RecalcColumn(form, c);
+  RecalcColumn(form, c);
 }
 
 void Text1Change(Form1& form, int index) {
@@ -58,10 +58,10 @@ void Text1Change(Form1& form, int index) {
 
 void Command1Click(Form1& form, int index) {
   const int j = index / 2;
-  const int c = index / (2 * kLevelAndStats);
+  const int c = index / (2 * data::kLevelAndStats);
   toolkit::TextBox& field = *form.Text1[j];
   field.SetText(convert::NumberToText(convert::LeadingNumber(field.Text()) + Step(index)));
-  if (j % kLevelAndStats == 0) {
+  if (j % data::kLevelAndStats == 0) {
     form.LevelFixed[static_cast<std::size_t>(c)] = 1;
     form.window.SetFocus(*form.Option1[2 * c + 1]);
   }
@@ -75,7 +75,7 @@ void Option1Click(Form1& form, int index) {
 void Command2Click(Form1& form, int index) {
   toolkit::Label& bonus = *form.Label6[index / 2];
   bonus.SetCaption(convert::NumberToText(convert::LeadingNumber(bonus.Caption()) + Step(index)));
-  calc::RecalcColumn(form, index / form.BonusButtonsPerColumn);
+  RecalcColumn(form, index / form.BonusButtonsPerColumn);
 }
 
 }  // namespace varneth::sheet

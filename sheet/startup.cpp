@@ -1,14 +1,14 @@
 // Start-up and the column reset. Both hold RecalcEnabled false while they change many
 // controls in a row and recalculate once at their end.
 
-#include "calc/recalc_column.h"
+#include "sheet/recalc_column.h"
 #include "convert/convert.h"
 #include "data/tables.h"
-#include "sheet/column_slots.h"
+#include "data/column_layout.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 #include "workspace/calculator.h"
-#include "workspace/panel.h"
+#include "sheet/workspace_panel.h"
 
 namespace varneth::sheet {
 
@@ -16,8 +16,8 @@ namespace {
 
 void FillColumnLists(Form1& form, int c) {
   for (std::size_t j = 0; j <= 12; ++j) form.Combo1[c]->AddItem(std::string(data::JobName[j]));
-  for (int k = 0; k < kLevelAndStats; ++k) form.Text1[kLevelAndStats * c + k]->SetText("1");
-  for (int s = 0; s < kStats; ++s) form.Label6[kStats * c + s]->SetCaption("0");
+  for (int k = 0; k < data::kLevelAndStats; ++k) form.Text1[data::kLevelAndStats * c + k]->SetText("1");
+  for (int s = 0; s < data::kStats; ++s) form.Label6[data::kStats * c + s]->SetCaption("0");
   for (std::size_t q = 0; q <= 6; ++q) form.Combo3[c]->AddItem(std::string(data::CavalryName[q]));
   for (int g = 0; g <= 50; ++g) form.Combo6[c]->AddItem(std::to_string(g));
   for (int n = 5; n >= 0; --n) {
@@ -42,21 +42,21 @@ void StartUp(Form1& form) {
   form.LevelFixed = {0, 0, 0};
   for (int c = 0; c < form.ColumnCount; ++c) FillColumnLists(form, c);
   for (int c = 0; c < form.ColumnCount; ++c) form.Combo1[c]->SetListIndex(0);
-  if (TraitsOf(form.edition).workspacePanel) workspace::StartWorkspace(form);
+  if (TraitsOf(form.edition).workspacePanel) StartWorkspace(form);
   form.RecalcEnabled = true;
-  for (int c = 0; c < form.ColumnCount; ++c) calc::RecalcColumn(form, c);
+  for (int c = 0; c < form.ColumnCount; ++c) RecalcColumn(form, c);
 }
 
 void ColumnReset(Form1& form, int c) {
   form.RecalcEnabled = false;
   form.Combo1[c]->SetListIndex(0);
-  for (int k = 0; k < kLevelAndStats; ++k) form.Text1[kLevelAndStats * c + k]->SetText("1");
-  for (int s = 0; s < kStats; ++s) form.Label6[kStats * c + s]->SetCaption("0");
+  for (int k = 0; k < data::kLevelAndStats; ++k) form.Text1[data::kLevelAndStats * c + k]->SetText("1");
+  for (int s = 0; s < data::kStats; ++s) form.Label6[data::kStats * c + s]->SetCaption("0");
   for (int n = 1; n <= 31; ++n) form.Check[static_cast<std::size_t>(n)][c]->SetValue(0);
   // Also in the compact edition, which has no calculator to show it.
   workspace::ResetEntryAndAccumulator(form.calculator);
   form.RecalcEnabled = true;
-  calc::RecalcColumn(form, c);
+  RecalcColumn(form, c);
 }
 
 }  // namespace varneth::sheet

@@ -1,7 +1,7 @@
 // The damage mode box relabels the target block: physical (DEF, VIT, per second) or magic
 // (MDEF, subtraction, average).
 
-#include "calc/recalc_column.h"
+#include "sheet/recalc_column.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 
@@ -12,7 +12,7 @@ void Check32Click(Form1& form, int c) {
   form.Label22[c]->SetCaption(magic ? "MDEF" : " DEF");
   form.Label23[c]->SetCaption(magic ? "減算" : " VIT");
   form.Label9[c]->SetCaption(magic ? "平均" : "秒間");
-  calc::RecalcColumn(form, c);
+  RecalcColumn(form, c);
 }
 
 }  // namespace varneth::sheet

@@ -1,11 +1,11 @@
 // Connects every control array's events to its handler; each handler receives the index of
 // the element that raised the event, as the window's control arrays deliver it.
 
-#include "calc/recalc_column.h"
-#include "charfile/save_load.h"
+#include "sheet/recalc_column.h"
+#include "sheet/save_load.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
-#include "workspace/panel.h"
+#include "sheet/workspace_panel.h"
 
 namespace varneth::sheet {
 
@@ -30,20 +30,20 @@ void OnChange(ControlArray<T>& array, const IndexHandler& handler) {
 }
 
 void WirePanel(Form1& f) {
-  f.Drive1->onChange = [&f] { workspace::Drive1Change(f); };
-  f.Dir1->onChange = [&f] { workspace::Dir1Change(f); };
-  f.Dir1->onClick = [&f] { workspace::Dir1Click(f); };
-  f.File2->onClick = [&f] { workspace::File2Click(f); };
-  OnClick(f.Command5, [&f](int i) { workspace::Command5Click(f, i); });
-  OnClick(f.CalcC1, [&f](int i) { workspace::CalcKeyClick(f, i); });
-  OnClick(f.CalcC2, [&f](int i) { workspace::CalcKeyClick(f, 11 + i); });
-  OnClick(f.CalcC3, [&f](int i) { workspace::CalcKeyClick(f, 30 + i); });
+  f.Drive1->onChange = [&f] { Drive1Change(f); };
+  f.Dir1->onChange = [&f] { Dir1Change(f); };
+  f.Dir1->onClick = [&f] { Dir1Click(f); };
+  f.File2->onClick = [&f] { File2Click(f); };
+  OnClick(f.Command5, [&f](int i) { Command5Click(f, i); });
+  OnClick(f.CalcC1, [&f](int i) { CalcKeyClick(f, i); });
+  OnClick(f.CalcC2, [&f](int i) { CalcKeyClick(f, 11 + i); });
+  OnClick(f.CalcC3, [&f](int i) { CalcKeyClick(f, 30 + i); });
 }
 
 }  // namespace
 
 void WireEvents(Form1& f) {
-  const IndexHandler recalc = [&f](int c) { calc::RecalcColumn(f, c); };
+  const IndexHandler recalc = [&f](int c) { RecalcColumn(f, c); };
   OnClick(f.Combo1, [&f](int c) { JobSelection(f, c); });
   OnClick(f.Combo2, [&f](int c) { JobLevelSelection(f, c); });
   for (auto* list : {&f.Combo3, &f.Combo4, &f.Combo5, &f.Combo6, &f.Combo9}) OnClick(*list, recalc);
@@ -58,10 +58,10 @@ void WireEvents(Form1& f) {
   OnClick(f.Option1, [&f](int i) { Option1Click(f, i); });
   OnClick(f.Command2, [&f](int i) { Command2Click(f, i); });
   // The column of a speed potion button: the smallest n with i < 4n, less one.
-  OnClick(f.Option2, [&f](int i) { calc::RecalcColumn(f, i / 4); });
+  OnClick(f.Option2, [&f](int i) { RecalcColumn(f, i / 4); });
   OnClick(f.Title, [&f](int) { LayoutCycle(f); });
-  f.Command3[0]->onClick = [&f] { charfile::SaveCharacterFile(f); };
-  f.Command3[1]->onClick = [&f] { charfile::LoadCharacterFile(f); };
+  f.Command3[0]->onClick = [&f] { SaveCharacterFile(f); };
+  f.Command3[1]->onClick = [&f] { LoadCharacterFile(f); };
   if (TraitsOf(f.edition).workspacePanel) WirePanel(f);
 }
 

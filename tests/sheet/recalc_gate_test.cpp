@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "calc/recalc_column.h"
+#include "sheet/recalc_column.h"
 #include "sheet/form1.h"
 #include "tests/support/state_text.h"
 #include "toolkit/text_box.h"
@@ -38,7 +38,7 @@ TEST(RecalcGate, NothingIsWrittenWhileRecalculationIsHeld) {
   EXPECT_EQ(form.Text5[0]->Text(), "2");
   EXPECT_EQ(form.Label2[0]->Caption(), "0");
   form.RecalcEnabled = true;
-  calc::RecalcColumn(form, 0);
+  sheet::RecalcColumn(form, 0);
   EXPECT_EQ(form.Text5[0]->Text(), "12");
 }
 

@@ -2,7 +2,7 @@
 // buttons, the drive, folder and file lists, and the calculator keys logging into the memo.
 // Each test works in a temporary folder that serves as the working folder.
 
-#include "workspace/panel.h"
+#include "sheet/workspace_panel.h"
 
 #include <gtest/gtest.h>
 

@@ -5,23 +5,21 @@
 #include <string>
 
 namespace varneth::sheet {
-class Form1;
-}
 
-namespace varneth::workspace {
+class Form1;
 
 // Start-up of the panel: the memo path and the calculator state.
-void StartWorkspace(sheet::Form1& form);
+void StartWorkspace(Form1& form);
 
 // The folder File2 lists, the separator, "text.txt" (one separator at a root).
-std::string DefaultMemoPath(const sheet::Form1& form);
+std::string DefaultMemoPath(const Form1& form);
 
-void Drive1Change(sheet::Form1& form);
-void Dir1Change(sheet::Form1& form);
-void Dir1Click(sheet::Form1& form);
-void File2Click(sheet::Form1& form);
-void Command5Click(sheet::Form1& form, int index);
+void Drive1Change(Form1& form);
+void Dir1Change(Form1& form);
+void Dir1Click(Form1& form);
+void File2Click(Form1& form);
+void Command5Click(Form1& form, int index);
 // key code: CalcC1(k) -> k, CalcC2(k) -> 11 + k, CalcC3(k) -> 30 + k
-void CalcKeyClick(sheet::Form1& form, int keyCode);
+void CalcKeyClick(Form1& form, int keyCode);
 
-}  // namespace varneth::workspace
+}  // namespace varneth::sheet

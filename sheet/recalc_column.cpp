@@ -1,19 +1,22 @@
-#include "calc/recalc_column.h"
+#include "sheet/recalc_column.h"
 
 #include "calc/column.h"
-#include "sheet/column_slots.h"
+#include "data/column_layout.h"
 #include "sheet/form1.h"
 
-namespace varneth::calc {
+namespace varneth::sheet {
 
 namespace {
 
-using sheet::kLevelAndStats;
-using sheet::kSpeedPotions;
-using sheet::kStats;
-using sheet::kWeaponSlots;
+using data::kLevelAndStats;
+using data::kSpeedPotions;
+using data::kStats;
+using data::kWeaponSlots;
+using calc::ColumnInputs;
+using calc::ColumnOutputs;
+using calc::ComputeColumn;
 
-ColumnInputs ReadInputs(const sheet::Form1& f, int c) {
+ColumnInputs ReadInputs(const Form1& f, int c) {
   ColumnInputs in;
   in.job = f.Combo1[c]->ListIndex();
   in.jobLevel = f.Combo2[c]->ListIndex();
@@ -43,7 +46,7 @@ ColumnInputs ReadInputs(const sheet::Form1& f, int c) {
   return in;
 }
 
-void WriteOutputs(sheet::Form1& f, int c, ColumnOutputs& out) {
+void WriteOutputs(Form1& f, int c, ColumnOutputs& out) {
   for (int s = 0; s < kStats; ++s) {
     // The VIT label keeps what the job and job level selections wrote.
     if (s != 2) f.Label2[kStats * c + s]->SetCaption(std::move(out.jobBonusLabels[s]));
@@ -65,11 +68,11 @@ void WriteOutputs(sheet::Form1& f, int c, ColumnOutputs& out) {
 
 }  // namespace
 
-void RecalcColumn(sheet::Form1& form, int column) {
+void RecalcColumn(Form1& form, int column) {
   if (!form.RecalcEnabled) return;
   // An input the pass cannot read (no job, no list position, a strict read that fails)
   // ends it before anything is written: the column keeps its last consistent figures.
   if (auto out = ComputeColumn(ReadInputs(form, column))) WriteOutputs(form, column, *out);
 }
 
-}  // namespace varneth::calc
+}  // namespace varneth::sheet

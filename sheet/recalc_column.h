@@ -4,11 +4,9 @@
 // handlers, so it never starts another pass.
 
 namespace varneth::sheet {
+
 class Form1;
-}
 
-namespace varneth::calc {
+void RecalcColumn(Form1& form, int column);
 
-void RecalcColumn(sheet::Form1& form, int column);
-
-}  // namespace varneth::calc
+}  // namespace varneth::sheet

@@ -1,4 +1,4 @@
-#include "workspace/panel.h"
+#include "sheet/workspace_panel.h"
 
 #include <string_view>
 
@@ -6,9 +6,14 @@
 #include "workspace/calculator.h"
 #include "workspace/memo_file.h"
 
-namespace varneth::workspace {
+namespace varneth::sheet {
 
 namespace {
+
+using workspace::CalculatorState;
+using workspace::KeyResult;
+using workspace::MemoFileError;
+using workspace::MemoRead;
 
 constexpr char kSeparator = '/';
 constexpr std::string_view kDefaultMemoName = "text.txt";
@@ -51,8 +56,8 @@ std::string MemoErrorMessage(MemoFileError error, const std::string& path) {
 }
 
 // A file that cannot be read leaves the memo as it is.
-void OpenMemo(sheet::Form1& form) {
-  MemoRead read = ReadMemo(form.MemoPath);
+void OpenMemo(Form1& form) {
+  MemoRead read = workspace::ReadMemo(form.MemoPath);
   if (read.error != MemoFileError::None) {
     form.window.ShowWarning(MemoErrorMessage(read.error, form.MemoPath));
     return;
@@ -60,8 +65,8 @@ void OpenMemo(sheet::Form1& form) {
   form.Text13->SetText(std::move(read.text));
 }
 
-void SaveMemo(sheet::Form1& form) {
-  const MemoFileError error = WriteMemoRecord(form.MemoPath, form.Text13->Text());
+void SaveMemo(Form1& form) {
+  const MemoFileError error = workspace::WriteMemoRecord(form.MemoPath, form.Text13->Text());
   if (error != MemoFileError::None) {
     form.window.ShowWarning(MemoErrorMessage(error, form.MemoPath));
     return;
@@ -72,17 +77,17 @@ void SaveMemo(sheet::Form1& form) {
 
 }  // namespace
 
-std::string DefaultMemoPath(const sheet::Form1& form) {
+std::string DefaultMemoPath(const Form1& form) {
   return JoinPath(form.File2->Folder(), kDefaultMemoName);
 }
 
-void StartWorkspace(sheet::Form1& form) {
+void StartWorkspace(Form1& form) {
   form.MemoPath = DefaultMemoPath(form);
   form.Text12->SetText(form.MemoPath);
   form.calculator = CalculatorState{};
 }
 
-void Drive1Change(sheet::Form1& form) {
+void Drive1Change(Form1& form) {
   const std::string drive = form.Drive1->Drive();
   if (!form.Dir1->SetPath(drive)) {
     // The lists stay on the folder they show; the drive list goes back to its drive.
@@ -93,18 +98,18 @@ void Drive1Change(sheet::Form1& form) {
   form.Text12->SetText(DriveRootText(drive));
 }
 
-void Dir1Change(sheet::Form1& form) {
+void Dir1Change(Form1& form) {
   form.File2->SetFolder(form.Dir1->Path());
   form.Text12->SetText(FolderText(form.Dir1->Path()));
 }
 
-void Dir1Click(sheet::Form1& form) { form.Text12->SetText(FolderText(form.Dir1->Path())); }
+void Dir1Click(Form1& form) { form.Text12->SetText(FolderText(form.Dir1->Path())); }
 
-void File2Click(sheet::Form1& form) {
+void File2Click(Form1& form) {
   form.MemoPath = JoinPath(form.File2->Folder(), form.File2->FileName());
 }
 
-void Command5Click(sheet::Form1& form, int index) {
+void Command5Click(Form1& form, int index) {
   if (index == kNew) {
     form.Text13->SetText(std::string());
     form.MemoPath = DefaultMemoPath(form);
@@ -119,10 +124,10 @@ void Command5Click(sheet::Form1& form, int index) {
   form.window.SetFocus(*form.Text13);
 }
 
-void CalcKeyClick(sheet::Form1& form, int keyCode) {
-  KeyResult result = PressKey(form.calculator, keyCode, form.CalcCheck1->Value() == 1);
+void CalcKeyClick(Form1& form, int keyCode) {
+  KeyResult result = workspace::PressKey(form.calculator, keyCode, form.CalcCheck1->Value() == 1);
   if (!result.log.empty()) form.Text13->InsertAtCaret(result.log);
   if (!result.display.empty()) form.CalcText1->SetText(std::move(result.display));
 }
 
-}  // namespace varneth::workspace
+}  // namespace varneth::sheet

@@ -2,7 +2,7 @@
 // piece through a temporary file, so an old file survives any failure; Load reads and
 // checks the whole file before the first control changes, so a bad file changes nothing.
 
-#include "charfile/save_load.h"
+#include "sheet/save_load.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,11 +20,11 @@
 #include "convert/convert.h"
 #include "sheet/form1.h"
 
-namespace varneth::charfile {
+namespace varneth::sheet {
 
 namespace {
 
-using sheet::Form1;
+using namespace charfile;
 
 constexpr std::array kLists{&Form1::Combo3, &Form1::Combo4, &Form1::Combo5,
                             &Form1::Combo6, &Form1::Combo7, &Form1::Combo8};
@@ -49,12 +49,12 @@ double ReadPlace(Form1& form, const Place& place) {
     case Field::JobLevel:
       return form.Combo2[c]->ListIndex();
     case Field::LevelOrStat: {
-      toolkit::TextBox& box = *form.Text1[kLevelAndStats * c + place.slot];
+      toolkit::TextBox& box = *form.Text1[data::kLevelAndStats * c + place.slot];
       if (convert::LeadingNumber(box.Text()) < 0) box.SetText("1");
       return convert::LeadingNumber(box.Text());
     }
     case Field::ExtraBonus: {
-      toolkit::Label& label = *form.Label6[kStats * c + place.slot];
+      toolkit::Label& label = *form.Label6[data::kStats * c + place.slot];
       if (convert::LeadingNumber(label.Caption()) < 0) label.SetCaption("0");
       return convert::LeadingNumber(label.Caption());
     }
@@ -64,7 +64,7 @@ double ReadPlace(Form1& form, const Place& place) {
       return ListOf(form, place).ListIndex();
     case Field::SpeedPotion: {
       int p = 0;
-      while (p < kSpeedPotions - 1 && !form.Option2[kSpeedPotions * c + p]->Value()) ++p;
+      while (p < data::kSpeedPotions - 1 && !form.Option2[data::kSpeedPotions * c + p]->Value()) ++p;
       return p;
     }
     case Field::Weapon:
@@ -89,10 +89,10 @@ void AssignPlace(Form1& form, const Place& place, const Value& value) {
       form.Combo2[c]->SetListIndex(value.whole);
       break;
     case Field::LevelOrStat:
-      form.Text1[kLevelAndStats * c + place.slot]->SetText(convert::NumberToText(value.number));
+      form.Text1[data::kLevelAndStats * c + place.slot]->SetText(convert::NumberToText(value.number));
       break;
     case Field::ExtraBonus:
-      form.Label6[kStats * c + place.slot]->SetCaption(convert::NumberToText(value.number));
+      form.Label6[data::kStats * c + place.slot]->SetCaption(convert::NumberToText(value.number));
       break;
     case Field::Check:
       form.Check[static_cast<std::size_t>(place.slot)][c]->SetValue(value.whole);
@@ -101,7 +101,7 @@ void AssignPlace(Form1& form, const Place& place, const Value& value) {
       ListOf(form, place).SetListIndex(value.whole);
       break;
     case Field::SpeedPotion:
-      form.Option2[kSpeedPotions * c + value.whole]->Select();
+      form.Option2[data::kSpeedPotions * c + value.whole]->Select();
       break;
     case Field::Weapon:
       form.Text11[c]->SetText(value.text);
@@ -172,8 +172,8 @@ void Load(Form1& form) {
     form.window.ShowWarning(UnreadableFileMessage(name));
     return;
   }
-  std::array<KeptLists, kColumns> kept;
-  for (int c = 0; c < kColumns; ++c) {
+  std::array<KeptLists, data::kColumns> kept;
+  for (int c = 0; c < data::kColumns; ++c) {
     kept[static_cast<std::size_t>(c)] = {static_cast<int>(form.Combo2[c]->Items().size()),
                                          static_cast<int>(form.Combo4[c]->Items().size())};
   }
@@ -203,4 +203,4 @@ void LoadCharacterFile(Form1& form) {
   form.File1->Refresh();
 }
 
-}  // namespace varneth::charfile
+}  // namespace varneth::sheet
