@@ -4,8 +4,8 @@
 #include <QDir>
 
 #include "sheet/form1.h"
-#include "toolkit/qt/window_look.h"
 #include "toolkit/qt/form_view.h"
+#include "toolkit/qt/window_look.h"
 
 namespace varneth::apps {
 

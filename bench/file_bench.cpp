@@ -2,8 +2,9 @@
 // Save and Load of a character file. The Load alternates between two different files, so
 // that every value it assigns changes its control and runs that control's handling.
 
-#include <QDir>
 #include <string>
+
+#include <QDir>
 
 #include "bench/planner_fixture.h"
 

@@ -5,10 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <string>
+
+#include <QTemporaryDir>
 
 #include "sheet/form1.h"
 

@@ -6,7 +6,8 @@
 
 namespace varneth::calc {
 
-std::optional<double> WeaponAspdBaseOf(int weaponPos, const std::array<std::string_view, 13>& slots) {
+std::optional<double> WeaponAspdBaseOf(int weaponPos,
+                                       const std::array<std::string_view, 13>& slots) {
   if (weaponPos < 1) return 200;
   if (weaponPos > static_cast<int>(slots.size())) return std::nullopt;
   const std::optional<std::int32_t> index = convert::StrictInt32(slots[weaponPos - 1]);

@@ -13,7 +13,8 @@ namespace varneth::calc {
 // column's `WeaponSlotMap` entry for list position `weaponPos` holds (a text, read as a
 // 32-bit integer). A position below 1 is nothing in hand, b = 200. Nothing when the entry is
 // not a whole number in the table, or the position lies past the slots.
-std::optional<double> WeaponAspdBaseOf(int weaponPos, const std::array<std::string_view, 13>& slots);
+std::optional<double> WeaponAspdBaseOf(int weaponPos,
+                                       const std::array<std::string_view, 13>& slots);
 
 struct AttackSpeedInputs {
   double weaponBase = 200;    // b

@@ -1,8 +1,9 @@
 #include "charfile/format.h"
 
-#include <QByteArrayView>
 #include <algorithm>
 #include <optional>
+
+#include <QByteArrayView>
 
 #include "convert/convert.h"
 

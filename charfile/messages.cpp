@@ -12,17 +12,13 @@ std::string Describe(const ParseError& error) {
       return "値が " + std::to_string(error.valueCount) +
              " 個しかありません。キャラクターファイルの値は 169 個 (ver.3)、126 個 (ver.2) "
              "または 63 個 (ver.1) です。";
-    case Problem::TooManyValues:
-      return "値が 169 個より多くあります。";
-    case Problem::VersionMark:
-      return "値が 169 個のファイルは先頭の値が 3 でなければなりません。";
-    case Problem::NotANumber:
-      return "数値ではありません。";
+    case Problem::TooManyValues: return "値が 169 個より多くあります。";
+    case Problem::VersionMark: return "値が 169 個のファイルは先頭の値が 3 でなければなりません。";
+    case Problem::NotANumber: return "数値ではありません。";
     case Problem::OutOfRange:
       return "値が " + std::to_string(error.low) + " から " + std::to_string(error.high) +
              " の範囲にありません。";
-    case Problem::NotUtf8:
-      return "文字として読めません (UTF-8 ではありません)。";
+    case Problem::NotUtf8: return "文字として読めません (UTF-8 ではありません)。";
   }
   return {};
 }

@@ -61,27 +61,23 @@ const std::vector<Place>& Places(int version) {
 std::optional<Range> AcceptedRange(const Place& place, int job, const KeptLists& kept) {
   const bool hasJob = job >= 0;
   switch (place.field) {
-    case Field::Job:
-      return Range{-1, kLastJob};
+    case Field::Job: return Range{-1, kLastJob};
     case Field::JobLevel:
       if (!hasJob) return Range{-1, kept.jobLevels - 1};
       return Range{0, data::JobMaxLevel[static_cast<std::size_t>(job)] - 1};
-    case Field::Check:
-      return Range{0, 2};
+    case Field::Check: return Range{0, 2};
     case Field::List:
       if (place.slot == 3) return Range{0, kLastCavalry};
       if (place.slot == 6) return Range{0, kLastMastery};
       if (place.slot == 7 || place.slot == 8) return Range{0, kLastRefine};
       if (!hasJob) return Range{-1, kept.weapons - 1};
       return Range{0, WeaponTypesOf(job)};
-    case Field::SpeedPotion:
-      return Range{0, 3};
+    case Field::SpeedPotion: return Range{0, 3};
     case Field::VersionMark:
     case Field::LevelOrStat:
     case Field::ExtraBonus:
     case Field::Weapon:
-    case Field::WeaponPlus:
-      break;
+    case Field::WeaponPlus: break;
   }
   return std::nullopt;
 }

@@ -100,8 +100,8 @@ struct Decimal15 {
 Decimal15 ToDecimal15(double value) {
   // "d.dddddddddddddde+ddd" with room to spare.
   std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                    std::fabs(value), std::chars_format::scientific, 14);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                    std::chars_format::scientific, 14);
   Decimal15 decimal;
   decimal.negative = std::signbit(value);
   decimal.digits[0] = buffer[0];
@@ -202,8 +202,9 @@ std::string NumberToText(double value) {
   // figures are such numbers, so this path keeps a recalculation cheap.
   if (std::fabs(value) < 1e15 && std::floor(value) == value) {
     std::array<char, 24> buffer{};
-    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                   static_cast<long long>(value)).ptr;
+    const auto end =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<long long>(value))
+            .ptr;
     return std::string(buffer.data(), end);
   }
   const Decimal15 decimal = ToDecimal15(value);
@@ -261,8 +262,8 @@ std::string FormatPattern(double value, Pattern pattern) {
   // Place the kept digits on a grid of integer digits and decimals, zeros elsewhere.
   const int gridIntegers = std::max(shape.integerDigits, leadExponent + 1);
   std::string grid(static_cast<std::size_t>(gridIntegers + shape.decimals), '0');
-  if (!isZero) grid.replace(static_cast<std::size_t>(gridIntegers - 1 - leadExponent),
-                            kept.size(), kept);
+  if (!isZero)
+    grid.replace(static_cast<std::size_t>(gridIntegers - 1 - leadExponent), kept.size(), kept);
   std::string text = (decimal.negative && !isZero) ? "-" : "";
   text += std::string_view(grid).substr(0, static_cast<std::size_t>(gridIntegers));
   if (shape.decimals > 0) {

@@ -17,21 +17,20 @@ inline constexpr int JobBonusStride = TopJobLevel * StatCount;  // entries per j
 
 // The bonus at the top job level, at 6 x job id + s. Each reader keeps to its own table:
 // the "Wizerd" LUK entry here is 4, while `JobBonusTable` reaches only 2 at job level 50.
-inline constexpr std::array<std::int16_t, 79> JobBonusMax = {
-    0, 0,  0,  0,  0,  0,   // Novice
-    7, 2,  4,  0,  3,  2,   // Swordman
-    4, 4,  2,  1,  4,  3,   // Thief
-    3, 3,  1,  2,  7,  2,   // Archer
-    0, 4,  0,  8,  3,  3,   // Magician
-    3, 2,  3,  3,  3,  4,   // Acolyte
-    5, 1,  4,  1,  5,  2,   // Marchant
-    8, 2,  10, 0,  6,  4,   // Knight
-    6, 10, 2,  4,  8,  0,   // Assasin
-    4, 6,  2,  4,  10, 4,   // Hunter
-    1, 8,  1,  12, 6,  4,   // Wizerd
-    5, 4,  5,  5,  4,  7,   // Priest
-    6, 2,  6,  2,  12, 2,   // BlackSmith
-    0};
+inline constexpr std::array<std::int16_t, 79> JobBonusMax = {0, 0,  0,  0,  0,  0,  // Novice
+                                                             7, 2,  4,  0,  3,  2,  // Swordman
+                                                             4, 4,  2,  1,  4,  3,  // Thief
+                                                             3, 3,  1,  2,  7,  2,  // Archer
+                                                             0, 4,  0,  8,  3,  3,  // Magician
+                                                             3, 2,  3,  3,  3,  4,  // Acolyte
+                                                             5, 1,  4,  1,  5,  2,  // Marchant
+                                                             8, 2,  10, 0,  6,  4,  // Knight
+                                                             6, 10, 2,  4,  8,  0,  // Assasin
+                                                             4, 6,  2,  4,  10, 4,  // Hunter
+                                                             1, 8,  1,  12, 6,  4,  // Wizerd
+                                                             5, 4,  5,  5,  4,  7,  // Priest
+                                                             6, 2,  6,  2,  12, 2,  // BlackSmith
+                                                             0};
 
 // "Novice" grants nothing at any of its 10 job levels; at 6 x j + s.
 inline constexpr std::array<std::int16_t, 301> NoviceJobBonus{};

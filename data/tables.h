@@ -14,6 +14,7 @@ namespace varneth::data {
 
 // Indexed by job id, the list position of the job list (0 "Novice", 1..6 first jobs,
 // 7..12 second jobs).
+// clang-format off
 inline constexpr std::array<std::string_view, 14> JobName = {
     "Novice",   "Swordman", "Thief",   "Archer", "Magician", "Acolyte",    "Marchant",
     "Knight",   "Assasin",  "Hunter",  "Wizerd", "Priest",   "BlackSmith", ""};
@@ -81,3 +82,4 @@ inline constexpr std::array<std::string_view, 32> CalcKeyText = {
     "",    "",    "",    "",    "",    "",    "",    "",    " ClearAll\r\n", " Clear "};
 
 }  // namespace varneth::data
+// clang-format on

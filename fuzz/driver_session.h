@@ -9,12 +9,13 @@
 // open a folder elsewhere (an absolute path or a "..", a pick in the drive list) are
 // skipped, and a window whose folder list has left the folder anyway is a finding.
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <exception>
 #include <sstream>
 #include <string>
 #include <string_view>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "sheet/form1.h"
 #include "tools/varneth-script/driver.h"

@@ -3,7 +3,7 @@
 # As root it uses apt-get, otherwise sudo; without either it prints the install line and stops.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev libgtest-dev libbenchmark-dev
+packages=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev
           fonts-ipafont-gothic xvfb xdotool)
 
 missing=()

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the normal build (warnings are errors), then the
+# Checks the formatting, builds everything and runs every test: the normal build (warnings are errors), then the
 # core, the driver and the headless tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 bash "$here/scripts/setup.sh"
+bash "$here/scripts/format-check.sh"
 
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_WERROR=ON >/dev/null
 cmake --build "$here/build" -j "$jobs"

@@ -9,11 +9,11 @@ namespace varneth::sheet {
 enum class Edition { Full, Compact };
 
 struct EditionTraits {
-  int clientWidth;            // twips
-  int clientHeight;           // twips
-  bool workspacePanel;        // memo pad, file browser and pocket calculator
+  int clientWidth;      // twips
+  int clientHeight;     // twips
+  bool workspacePanel;  // memo pad, file browser and pocket calculator
   std::string_view text10Initial;
-  int layoutRestartIndex;     // where the window size walk starts again
+  int layoutRestartIndex;  // where the window size walk starts again
 };
 
 constexpr EditionTraits TraitsOf(Edition edition) {

@@ -42,11 +42,11 @@ class Form1 {
   toolkit::Registry& Controls() { return parts_.controls; }
 
   // Control arrays by their window names; index as in the window (gaps hold nullptr).
-  ControlArray<toolkit::TextBox> Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text9,
-      Text10, Text11, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21, Text22;
+  ControlArray<toolkit::TextBox> Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text9, Text10,
+      Text11, Text14, Text15, Text16, Text17, Text18, Text19, Text20, Text21, Text22;
   toolkit::TextBox* Text6 = nullptr;
-  ControlArray<toolkit::ComboBox> Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7,
-      Combo8, Combo9;
+  ControlArray<toolkit::ComboBox> Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8,
+      Combo9;
   std::array<ControlArray<toolkit::CheckBox>, 33> Check;  // Check[n] is the array Check<n>
   ControlArray<toolkit::CommandButton> Command1, Command2, Command3, Command4;
   ControlArray<toolkit::OptionButton> Option1, Option2;

@@ -2,13 +2,13 @@
 // level list and the job bonus labels, then puts the column's other lists back to their
 // default positions (each of which recalculates the column).
 
-#include "sheet/recalc_column.h"
 #include "convert/convert.h"
+#include "data/column_layout.h"
 #include "data/job_bonus.h"
 #include "data/tables.h"
-#include "data/column_layout.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
+#include "sheet/recalc_column.h"
 
 namespace varneth::sheet {
 
@@ -28,7 +28,8 @@ void BuildWeaponLists(Form1& form, int c) {
     const std::string name(data::WeaponTypeName[static_cast<std::size_t>(t)]);
     right.AddItem(name);
     left.AddItem(name);
-    form.WeaponSlotMap[static_cast<std::size_t>(data::kWeaponSlots * c + n)] = std::to_string(entry);
+    form.WeaponSlotMap[static_cast<std::size_t>(data::kWeaponSlots * c + n)] =
+        std::to_string(entry);
     ++n;
   }
 }

@@ -1,14 +1,15 @@
 // Base level and stat points: in "Lv固定" the level is the user's and the remaining points
 // may be negative; in "Lv可変" the level shown is the lowest one that pays for the stats.
 
+#include "calc/points.h"
+
 #include <cmath>
 
-#include "calc/points.h"
-#include "sheet/recalc_column.h"
 #include "convert/convert.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
+#include "sheet/recalc_column.h"
 
 namespace varneth::sheet {
 
@@ -17,7 +18,8 @@ namespace {
 double SpentOnStats(const Form1& form, int c) {
   double spent = 0;
   for (int k = 1; k < data::kLevelAndStats; ++k) {
-    spent = spent + calc::PointsSpent(convert::LeadingNumber(form.Text1[data::kLevelAndStats * c + k]->Text()));
+    spent = spent + calc::PointsSpent(
+                        convert::LeadingNumber(form.Text1[data::kLevelAndStats * c + k]->Text()));
   }
   return spent;
 }
@@ -36,7 +38,8 @@ double Step(int buttonIndex) { return buttonIndex % 2 == 0 ? 1.0 : -1.0; }
 
 void RecalcPointsFixed(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
-  const double granted = calc::PointsGranted(convert::LeadingNumber(form.Text1[data::kLevelAndStats * c]->Text()));
+  const double granted =
+      calc::PointsGranted(convert::LeadingNumber(form.Text1[data::kLevelAndStats * c]->Text()));
   form.Text2[c]->SetText(convert::NumberToText(granted - spent));
   RecalcColumn(form, c);
 }
@@ -52,7 +55,8 @@ void RecalcPointsVariable(Form1& form, int c) {
 
 void Text1Change(Form1& form, int index) {
   if (form.Text1[index]->Text().empty()) return;
-  const double column = std::floor(static_cast<double>(index) * form.ColumnCount / form.StatFieldCount);
+  const double column =
+      std::floor(static_cast<double>(index) * form.ColumnCount / form.StatFieldCount);
   RecalcPoints(form, static_cast<int>(column));
 }
 

@@ -8,13 +8,13 @@ namespace varneth::sheet {
 
 namespace {
 
+using calc::ColumnInputs;
+using calc::ColumnOutputs;
+using calc::ComputeColumn;
 using data::kLevelAndStats;
 using data::kSpeedPotions;
 using data::kStats;
 using data::kWeaponSlots;
-using calc::ColumnInputs;
-using calc::ColumnOutputs;
-using calc::ComputeColumn;
 
 ColumnInputs ReadInputs(const Form1& f, int c) {
   ColumnInputs in;

@@ -4,16 +4,17 @@
 
 #include "sheet/save_load.h"
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string_view>
 #include <variant>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
 
 #include "charfile/format.h"
 #include "charfile/messages.h"
@@ -42,12 +43,9 @@ QString PathInWorkingFolder(const Form1& form, const std::string& name) {
 double ReadPlace(Form1& form, const Place& place) {
   const int c = place.column;
   switch (place.field) {
-    case Field::VersionMark:
-      return 3;
-    case Field::Job:
-      return form.Combo1[c]->ListIndex();
-    case Field::JobLevel:
-      return form.Combo2[c]->ListIndex();
+    case Field::VersionMark: return 3;
+    case Field::Job: return form.Combo1[c]->ListIndex();
+    case Field::JobLevel: return form.Combo2[c]->ListIndex();
     case Field::LevelOrStat: {
       toolkit::TextBox& box = *form.Text1[data::kLevelAndStats * c + place.slot];
       if (convert::LeadingNumber(box.Text()) < 0) box.SetText("1");
@@ -58,19 +56,16 @@ double ReadPlace(Form1& form, const Place& place) {
       if (convert::LeadingNumber(label.Caption()) < 0) label.SetCaption("0");
       return convert::LeadingNumber(label.Caption());
     }
-    case Field::Check:
-      return form.Check[static_cast<std::size_t>(place.slot)][c]->Value();
-    case Field::List:
-      return ListOf(form, place).ListIndex();
+    case Field::Check: return form.Check[static_cast<std::size_t>(place.slot)][c]->Value();
+    case Field::List: return ListOf(form, place).ListIndex();
     case Field::SpeedPotion: {
       int p = 0;
-      while (p < data::kSpeedPotions - 1 && !form.Option2[data::kSpeedPotions * c + p]->Value()) ++p;
+      while (p < data::kSpeedPotions - 1 && !form.Option2[data::kSpeedPotions * c + p]->Value())
+        ++p;
       return p;
     }
-    case Field::Weapon:
-      return convert::LeadingNumber(form.Text11[c]->Text());
-    case Field::WeaponPlus:
-      return convert::LeadingNumber(form.Text19[c]->Text());
+    case Field::Weapon: return convert::LeadingNumber(form.Text11[c]->Text());
+    case Field::WeaponPlus: return convert::LeadingNumber(form.Text19[c]->Text());
   }
   return 0;
 }
@@ -80,16 +75,12 @@ double ReadPlace(Form1& form, const Place& place) {
 void AssignPlace(Form1& form, const Place& place, const Value& value) {
   const int c = place.column;
   switch (place.field) {
-    case Field::VersionMark:
-      break;
-    case Field::Job:
-      form.Combo1[c]->SetListIndex(value.whole);
-      break;
-    case Field::JobLevel:
-      form.Combo2[c]->SetListIndex(value.whole);
-      break;
+    case Field::VersionMark: break;
+    case Field::Job: form.Combo1[c]->SetListIndex(value.whole); break;
+    case Field::JobLevel: form.Combo2[c]->SetListIndex(value.whole); break;
     case Field::LevelOrStat:
-      form.Text1[data::kLevelAndStats * c + place.slot]->SetText(convert::NumberToText(value.number));
+      form.Text1[data::kLevelAndStats * c + place.slot]->SetText(
+          convert::NumberToText(value.number));
       break;
     case Field::ExtraBonus:
       form.Label6[data::kStats * c + place.slot]->SetCaption(convert::NumberToText(value.number));
@@ -97,18 +88,10 @@ void AssignPlace(Form1& form, const Place& place, const Value& value) {
     case Field::Check:
       form.Check[static_cast<std::size_t>(place.slot)][c]->SetValue(value.whole);
       break;
-    case Field::List:
-      ListOf(form, place).SetListIndex(value.whole);
-      break;
-    case Field::SpeedPotion:
-      form.Option2[data::kSpeedPotions * c + value.whole]->Select();
-      break;
-    case Field::Weapon:
-      form.Text11[c]->SetText(value.text);
-      break;
-    case Field::WeaponPlus:
-      form.Text19[c]->SetText(value.text);
-      break;
+    case Field::List: ListOf(form, place).SetListIndex(value.whole); break;
+    case Field::SpeedPotion: form.Option2[data::kSpeedPotions * c + value.whole]->Select(); break;
+    case Field::Weapon: form.Text11[c]->SetText(value.text); break;
+    case Field::WeaponPlus: form.Text19[c]->SetText(value.text); break;
   }
 }
 

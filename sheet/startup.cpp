@@ -1,14 +1,14 @@
 // Start-up and the column reset. Both hold RecalcEnabled false while they change many
 // controls in a row and recalculate once at their end.
 
-#include "sheet/recalc_column.h"
 #include "convert/convert.h"
-#include "data/tables.h"
 #include "data/column_layout.h"
+#include "data/tables.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
-#include "workspace/calculator.h"
+#include "sheet/recalc_column.h"
 #include "sheet/workspace_panel.h"
+#include "workspace/calculator.h"
 
 namespace varneth::sheet {
 
@@ -16,7 +16,8 @@ namespace {
 
 void FillColumnLists(Form1& form, int c) {
   for (std::size_t j = 0; j <= 12; ++j) form.Combo1[c]->AddItem(std::string(data::JobName[j]));
-  for (int k = 0; k < data::kLevelAndStats; ++k) form.Text1[data::kLevelAndStats * c + k]->SetText("1");
+  for (int k = 0; k < data::kLevelAndStats; ++k)
+    form.Text1[data::kLevelAndStats * c + k]->SetText("1");
   for (int s = 0; s < data::kStats; ++s) form.Label6[data::kStats * c + s]->SetCaption("0");
   for (std::size_t q = 0; q <= 6; ++q) form.Combo3[c]->AddItem(std::string(data::CavalryName[q]));
   for (int g = 0; g <= 50; ++g) form.Combo6[c]->AddItem(std::to_string(g));
@@ -50,7 +51,8 @@ void StartUp(Form1& form) {
 void ColumnReset(Form1& form, int c) {
   form.RecalcEnabled = false;
   form.Combo1[c]->SetListIndex(0);
-  for (int k = 0; k < data::kLevelAndStats; ++k) form.Text1[data::kLevelAndStats * c + k]->SetText("1");
+  for (int k = 0; k < data::kLevelAndStats; ++k)
+    form.Text1[data::kLevelAndStats * c + k]->SetText("1");
   for (int s = 0; s < data::kStats; ++s) form.Label6[data::kStats * c + s]->SetCaption("0");
   for (int n = 1; n <= 31; ++n) form.Check[static_cast<std::size_t>(n)][c]->SetValue(0);
   // Also in the compact edition, which has no calculator to show it.

@@ -1,9 +1,9 @@
 // The damage mode box relabels the target block: physical (DEF, VIT, per second) or magic
 // (MDEF, subtraction, average).
 
-#include "sheet/recalc_column.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
+#include "sheet/recalc_column.h"
 
 namespace varneth::sheet {
 

@@ -17,6 +17,7 @@ constexpr ControlRow CheckBox(std::string_view name, std::string_view caption, i
   return {name, toolkit::Kind::CheckBox, 1, 0, {left, top, width, 255}, caption, font};
 }
 
+// clang-format off
 constexpr ControlRow kCheckBoxes[] = {
     CheckBox("Check28", "ﾏﾀ", 120, 4920, 615, k9),
     CheckBox("Check29", "ｿﾋｰ", 720, 4920, 735, k9),
@@ -59,6 +60,7 @@ constexpr ControlRow Caption(std::string_view name, int perColumn, int slot,
   return {name,    toolkit::Kind::Label, perColumn, slot, {left, top, width, height},
           caption, font, toolkit::Align::Left, {}, 0, indexing};
 }
+// clang-format on
 
 constexpr ControlRow Label1(int slot, std::string_view caption, int left, int top) {
   return Caption("Label1", 8, slot, caption, left, top, 495, k975, 255, Indexing::Label1Gaps);
@@ -69,6 +71,7 @@ constexpr ControlRow Label12(int slot, std::string_view caption, int top) {
                  Indexing::SwappedAfterColumn0);
 }
 
+// clang-format off
 constexpr ControlRow kStaticLabels[] = {
     Label1(0, "LV", 120, 840),
     Label1(1, "STR", 120, 1440),
@@ -107,6 +110,7 @@ constexpr ControlRow kStaticLabels[] = {
     Caption("Label25", 1, 0, "%", 1380, 8310, 195, kDefault),
     Caption("Label9", 1, 0, "秒間", 1680, 8310, 375, k9),
 };
+// clang-format on
 
 }  // namespace
 

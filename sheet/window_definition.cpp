@@ -1,9 +1,9 @@
 #include "sheet/window_definition.h"
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 #include <span>
 #include <stdexcept>
 
@@ -30,20 +30,16 @@ int IndexOf(const ControlRow& row, int column) {
       return kLabel1ColumnStart[static_cast<std::size_t>(column)] + row.slot;
     case window::Indexing::SwappedAfterColumn0:
       return row.perColumn * column + (column == 0 ? row.slot : 1 - row.slot);
-    case window::Indexing::Slot:
-      break;
+    case window::Indexing::Slot: break;
   }
   return row.perColumn * column + row.slot;
 }
 
 std::optional<toolkit::Font> FontOf(window::FontSize size) {
   switch (size) {
-    case window::FontSize::Pt9:
-      return toolkit::Font{kGothicFace, 9};
-    case window::FontSize::Pt975:
-      return toolkit::Font{kGothicFace, 9.75};
-    case window::FontSize::Default:
-      break;
+    case window::FontSize::Pt9: return toolkit::Font{kGothicFace, 9};
+    case window::FontSize::Pt975: return toolkit::Font{kGothicFace, 9.75};
+    case window::FontSize::Default: break;
   }
   return std::nullopt;
 }
@@ -92,8 +88,8 @@ class Builder {
   toolkit::Frame& FrameOf(const ControlRow& row, int column) const {
     toolkit::Control* frame = parts_.controls.Find(std::string(row.frame), column);
     if (frame == nullptr || frame->GetKind() != toolkit::Kind::Frame) {
-      throw std::logic_error("window table lists " + std::string(row.name) +
-                             " before its frame " + std::string(row.frame));
+      throw std::logic_error("window table lists " + std::string(row.name) + " before its frame " +
+                             std::string(row.frame));
     }
     return static_cast<toolkit::Frame&>(*frame);
   }
@@ -119,7 +115,7 @@ class Builder {
         auto& box = Add<toolkit::TextBox>(row, index);
         box.multiLine = (row.traits & window::kMultiLine) != 0;
         box.SetText((row.traits & window::kEditionText) != 0 ? std::string(traits_.text10Initial)
-                                                              : content);
+                                                             : content);
         return box;
       }
       case toolkit::Kind::ComboBox:  // start-up fills the lists
@@ -190,8 +186,8 @@ void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts&
   builder.Place(window::TopBarRows(), 0);
   // Column by column, so that the view's tab order walks one column before the next.
   for (int column = 0; column < kColumnCount; ++column) {
-    for (auto rows : {window::ColumnInputRows(), window::CheckBoxRows(),
-                      window::OutputFieldRows(), window::StaticLabelRows()}) {
+    for (auto rows : {window::ColumnInputRows(), window::CheckBoxRows(), window::OutputFieldRows(),
+                      window::StaticLabelRows()}) {
       builder.Place(rows, column);
     }
   }

@@ -7,6 +7,7 @@
 
 namespace varneth::sheet::window {
 
+// clang-format off
 namespace {
 
 using enum toolkit::Kind;
@@ -23,12 +24,14 @@ constexpr ControlRow Key(std::string_view name, int index, std::string_view capt
   return {name, CommandButton, 0, index, {kKeyLeft[column], kKeyTop[row], kKeyWidth, kKeyHeight},
           caption};
 }
+// clang-format on
 
 // The memo pad's buttons in one row of five.
 constexpr ControlRow MemoButton(int index, std::string_view caption) {
   return {"Command5", CommandButton, 0, index, {9120 + 585 * index, 2370, 540, 315}, caption};
 }
 
+// clang-format off
 constexpr ControlRow kWorkspacePanel[] = {
     {"Line1", Line, 0, 2, {9000, 120, 0, 8400}},
     {"Drive1", DriveList, 0, 0, {9120, 120, 2880, 300}},
@@ -65,6 +68,7 @@ constexpr ControlRow kWorkspacePanel[] = {
     Key("CalcC2", 0, "=", 2, 4),
     Key("CalcC2", 1, "+", 3, 4),
 };
+// clang-format on
 
 }  // namespace
 

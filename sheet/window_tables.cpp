@@ -26,6 +26,7 @@ constexpr ControlRow kTopBar[] = {
     {"Line1", Line, 0, 1, {6000, 720, 0, 7800}},
 };
 
+// clang-format off
 constexpr ControlRow kColumnInputs[] = {
     {"Combo1", ComboBox, 1, 0, {120, 480, 1815, 315}, "", k975},
     {"Combo2", ComboBox, 1, 0, {2040, 480, 855, 300}},
@@ -108,6 +109,7 @@ constexpr ControlRow kColumnInputs[] = {
     {"Text22", TextBox, 1, 0, {2400, 8040, 375, 270}, "0", kDefault, kRight},
     {"Combo9", ComboBox, 1, 0, {480, 8280, 855, 300}},
 };
+// clang-format on
 
 // The fields RecalcColumn writes; all 270 high, no font of their own.
 constexpr ControlRow Output(std::string_view name, int perColumn, int slot, int left, int top,
@@ -115,6 +117,7 @@ constexpr ControlRow Output(std::string_view name, int perColumn, int slot, int 
   return {name, TextBox, perColumn, slot, {left, top, width, 270}, text, kDefault, align};
 }
 
+// clang-format off
 constexpr ControlRow kOutputFields[] = {
     Output("Text3", 2, 0, 360, 3480, 735, "1"),  // HP
     Output("Text3", 2, 1, 1440, 3480, 615, "1"),  // SP
@@ -132,9 +135,11 @@ constexpr ControlRow kOutputFields[] = {
     // The dash between the two MATK fields.
     {"Line2", Line, 1, 0, {1200, 4680, 120, 0}},
 };
+// clang-format on
 
 // The job bonus and extra bonus of STR, AGI and VIT in the later columns sit 15 twips off the
 // column shift; so does the Cri label pair.
+// clang-format off
 constexpr Placement kColumnExceptions[] = {
     {"Label2", 6, 3765, 1680},  {"Label2", 7, 3765, 2280},  {"Label2", 8, 3765, 2880},
     {"Label6", 6, 4260, 1680},  {"Label6", 7, 4260, 2280},  {"Label6", 8, 4260, 2880},
@@ -142,6 +147,7 @@ constexpr Placement kColumnExceptions[] = {
     {"Label16", 1, 5160, 3885}, {"Label16", 2, 8160, 3885},
     {"Label17", 1, 5820, 3885}, {"Label17", 2, 8820, 3885},
 };
+// clang-format on
 
 }  // namespace
 

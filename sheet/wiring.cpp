@@ -1,10 +1,10 @@
 // Connects every control array's events to its handler; each handler receives the index of
 // the element that raised the event, as the window's control arrays deliver it.
 
-#include "sheet/recalc_column.h"
-#include "sheet/save_load.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
+#include "sheet/recalc_column.h"
+#include "sheet/save_load.h"
 #include "sheet/workspace_panel.h"
 
 namespace varneth::sheet {

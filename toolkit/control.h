@@ -11,8 +11,17 @@
 namespace varneth::toolkit {
 
 enum class Kind {
-  Label, TextBox, ComboBox, CheckBox, OptionButton, CommandButton,
-  Frame, Line, FileList, DirList, DriveList,
+  Label,
+  TextBox,
+  ComboBox,
+  CheckBox,
+  OptionButton,
+  CommandButton,
+  Frame,
+  Line,
+  FileList,
+  DirList,
+  DriveList,
 };
 
 enum class Align { Left, Right };

@@ -1,10 +1,11 @@
 #include "toolkit/file_lists.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QString>
-#include <algorithm>
 
 namespace varneth::toolkit {
 

@@ -17,8 +17,7 @@ struct OptionGroup {
 
 class OptionButton : public Control {
  public:
-  OptionButton(std::string name, int index)
-      : Control(Kind::OptionButton, std::move(name), index) {}
+  OptionButton(std::string name, int index) : Control(Kind::OptionButton, std::move(name), index) {}
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

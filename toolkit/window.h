@@ -20,7 +20,7 @@ class Window {
   void SetOuterHeight(int twips);
   void SetOuterWidth(int twips);
 
-  int clientWidth = 0;   // twips, the edition's client area at start-up
+  int clientWidth = 0;  // twips, the edition's client area at start-up
   int clientHeight = 0;
 
   Control* Focus() const { return focus_; }

@@ -27,8 +27,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr double kExactPowerSteps = 1 << 20;
 
 bool IsKey(int code) {
-  return (code >= 0 && code <= kLastOperatorKey) || code == kClearAllKey ||
-         code == kClearEntryKey;
+  return (code >= 0 && code <= kLastOperatorKey) || code == kClearAllKey || code == kClearEntryKey;
 }
 
 bool SameDouble(double a, double b) { return a == b && std::signbit(a) == std::signbit(b); }

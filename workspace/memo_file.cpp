@@ -1,5 +1,7 @@
 #include "workspace/memo_file.h"
 
+#include <optional>
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <optional>
 
 namespace varneth::workspace {
 
@@ -25,7 +26,8 @@ std::optional<QString> DecodeWith(QStringDecoder decoder, const QByteArray& byte
 
 std::optional<QString> DecodeText(const QByteArray& bytes) {
   constexpr auto kStateless = QStringConverter::Flag::Stateless;
-  std::optional<QString> text = DecodeWith(QStringDecoder(QStringConverter::Utf8, kStateless), bytes);
+  std::optional<QString> text =
+      DecodeWith(QStringDecoder(QStringConverter::Utf8, kStateless), bytes);
   if (!text) text = DecodeWith(QStringDecoder("Shift_JIS", kStateless), bytes);
   return text;
 }

@@ -11,10 +11,10 @@ namespace varneth::workspace {
 
 enum class MemoFileError {
   None,
-  NotFound,     // no file at the path
-  Unreadable,   // a folder, or a file that may not or cannot be read
-  NotText,      // NUL bytes, or neither UTF-8 nor Shift_JIS
-  Unwritable,   // the record could not be written and put in place
+  NotFound,    // no file at the path
+  Unreadable,  // a folder, or a file that may not or cannot be read
+  NotText,     // NUL bytes, or neither UTF-8 nor Shift_JIS
+  Unwritable,  // the record could not be written and put in place
 };
 
 struct MemoRead {

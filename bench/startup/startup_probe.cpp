@@ -28,8 +28,7 @@ using Reply = std::unique_ptr<T, decltype(&std::free)>;
 xcb_atom_t Atom(xcb_connection_t* x, const char* name) {
   Reply<xcb_intern_atom_reply_t> reply(
       xcb_intern_atom_reply(
-          x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::string(name).size()), name),
-          nullptr),
+          x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::string(name).size()), name), nullptr),
       &std::free);
   return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }

@@ -76,7 +76,8 @@ TEST(CastTime, DexAndCards) {
 TEST(WeaponAspdBaseOf, SlotEntriesIndexTheTable) {
   // "Knight" 素手, nothing, "Knight" 片手剣 with blanks, the spare last entry, past the
   // table, no number, negative, 92.5 rounding half to even (92, "Knight" 短剣).
-  const std::array<std::string_view, 13> slots = {"91", "", " 93 ", "169", "170", "x", "-1", "92.5"};
+  const std::array<std::string_view, 13> slots = {"91",  "",  " 93 ", "169",
+                                                  "170", "x", "-1",   "92.5"};
   struct Case {
     int position;
     std::optional<double> expected;

@@ -201,7 +201,7 @@ TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
         changed.extraBonus[field - 7] = value;
       } else {
         std::string_view* target[] = {&changed.sureHit, &changed.weaponAtk, &changed.flatBonus,
-                                 &changed.def, &changed.vitDef};
+                                      &changed.def, &changed.vitDef};
         *target[field - 13] = value;
       }
       for (const int mode : {0, 1}) {

@@ -27,36 +27,16 @@ std::vector<double> SampleValues(int version) {
   for (const Place& p : Places(version)) {
     const double job = kJobs[static_cast<std::size_t>(p.column)];
     switch (p.field) {
-      case Field::VersionMark:
-        values.push_back(3);
-        break;
-      case Field::Job:
-        values.push_back(job);
-        break;
-      case Field::JobLevel:
-        values.push_back(job == 7 ? 49 : job < 0 ? 9 : 0);
-        break;
-      case Field::LevelOrStat:
-        values.push_back(p.slot == 0 ? 99 : 10.5 * p.slot);
-        break;
-      case Field::ExtraBonus:
-        values.push_back(p.slot - 2);
-        break;
-      case Field::Check:
-        values.push_back(p.slot % 3);
-        break;
-      case Field::List:
-        values.push_back(kListValues[static_cast<std::size_t>(p.slot)]);
-        break;
-      case Field::SpeedPotion:
-        values.push_back(3);
-        break;
-      case Field::Weapon:
-        values.push_back(12.5);
-        break;
-      case Field::WeaponPlus:
-        values.push_back(-4);
-        break;
+      case Field::VersionMark: values.push_back(3); break;
+      case Field::Job: values.push_back(job); break;
+      case Field::JobLevel: values.push_back(job == 7 ? 49 : job < 0 ? 9 : 0); break;
+      case Field::LevelOrStat: values.push_back(p.slot == 0 ? 99 : 10.5 * p.slot); break;
+      case Field::ExtraBonus: values.push_back(p.slot - 2); break;
+      case Field::Check: values.push_back(p.slot % 3); break;
+      case Field::List: values.push_back(kListValues[static_cast<std::size_t>(p.slot)]); break;
+      case Field::SpeedPotion: values.push_back(3); break;
+      case Field::Weapon: values.push_back(12.5); break;
+      case Field::WeaponPlus: values.push_back(-4); break;
     }
   }
   return values;

@@ -92,9 +92,9 @@ TEST(NumberToText, NonFiniteTextsAndTheirRecognition) {
     bool nonFinite;
   };
   const std::vector<TextCase> cases = {
-      {"Infinity", true}, {"-Infinity", true}, {"NaN", true},
-      {"infinity", false}, {"+Infinity", false}, {"inf", false},
-      {"nan", false}, {"NaN ", false}, {"", false}, {"1E+15", false},
+      {"Infinity", true},   {"-Infinity", true}, {"NaN", true},  {"infinity", false},
+      {"+Infinity", false}, {"inf", false},      {"nan", false}, {"NaN ", false},
+      {"", false},          {"1E+15", false},
   };
   for (const TextCase& c : cases) EXPECT_EQ(IsNonFiniteText(c.text), c.nonFinite) << c.text;
 }

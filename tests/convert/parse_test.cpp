@@ -26,6 +26,7 @@ void ExpectLeading(const std::vector<Case>& cases) {
 }
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
+  // clang-format off
   const std::vector<Case> cases = {
       {"150", 150},          {"-38", -38},         {"+7", 7},
       {"3378.24", 3378.24},  {"0.1", 0.1},         {".5", 0.5},
@@ -43,6 +44,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
       {"123456789012345678901234567890", 123456789012345678901234567890.0},
       {"0.30000000000000004", 0.1 + 0.2},
   };
+  // clang-format on
   ExpectLeading(cases);
 }
 
@@ -75,18 +77,22 @@ TEST(LeadingNumber, KeepsTheSignOfZeroAndUnderflow) {
 }
 
 TEST(StrictNumber, AcceptsOnlyAWholeNumberWithBlanksAround) {
+  // clang-format off
   const std::vector<Case> accepted = {
       {"42", 42},   {" 42 ", 42},  {"\t-1.5\t", -1.5}, {"+3", 3},
       {".5", 0.5},  {"5.", 5},     {"1e3", 1000},      {"1e-400", 0},
   };
+  // clang-format on
   for (const Case& c : accepted) {
     EXPECT_EQ(StrictNumber(c.text), c.expected) << '"' << c.text << '"';
   }
 
+  // clang-format off
   const std::vector<std::string_view> rejected = {
       "", "  ", "abc", "12abc", "1 2", "1e", "1e+", "1d2", ".", "-",
       "+", "&H10", "１２", "1e999", "-1e999", "5\n",
   };
+  // clang-format on
   for (std::string_view text : rejected) {
     EXPECT_EQ(StrictNumber(text), std::nullopt) << '"' << text << '"';
   }

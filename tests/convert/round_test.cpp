@@ -21,12 +21,14 @@ TEST(RoundToInt, HalvesGoToTheEvenNeighbour) {
     double value;
     std::int32_t expected;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {2.5, 2},   {3.5, 4},    {-2.5, -2},  {-3.5, -4}, {0.5, 0},  {1.5, 2},
       {-0.5, 0},  {2.4999, 2}, {2.6, 3},    {-2.6, -3}, {-0.4, 0}, {7, 7},
       // floor(x + 0.5) would give 1 here: the sum rounds up to 1.0.
       {0.49999999999999994, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     EXPECT_EQ(RoundToInt16(c.value), static_cast<std::int16_t>(c.expected)) << c.value;
     EXPECT_EQ(RoundToInt32(c.value), c.expected) << c.value;
@@ -38,17 +40,20 @@ TEST(RoundToInt, RangeIsJudgedAfterRounding) {
     double value;
     std::optional<std::int16_t> expected;
   };
+  // clang-format off
   const std::vector<Case> cases16 = {
       {32767, 32767},     {32767.4, 32767}, {32767.5, std::nullopt}, {-32768, -32768},
       {-32768.5, -32768}, {-32768.6, std::nullopt}, {40000, std::nullopt},
       {kNaN, std::nullopt}, {kInf, std::nullopt}, {-kInf, std::nullopt},
   };
+  // clang-format on
   for (const Case& c : cases16) EXPECT_EQ(RoundToInt16(c.value), c.expected) << c.value;
 
   struct Case32 {
     double value;
     std::optional<std::int32_t> expected;
   };
+  // clang-format off
   const std::vector<Case32> cases32 = {
       {2147483647, 2147483647},         {2147483647.5, std::nullopt},
       {2147483646.5, 2147483646},       {-2147483648.5, -2147483648},
@@ -56,6 +61,7 @@ TEST(RoundToInt, RangeIsJudgedAfterRounding) {
       {1e10, std::nullopt},             {kNaN, std::nullopt},
       {-kInf, std::nullopt},
   };
+  // clang-format on
   for (const Case32& c : cases32) EXPECT_EQ(RoundToInt32(c.value), c.expected) << c.value;
 }
 

@@ -1,5 +1,7 @@
 // The job bonus tables: the shape every job's bonuses must have, the top-level table, the
 // known job levels, and the lookup rule.
+#include "data/job_bonus.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/job_bonus.h"
 #include "data/tables.h"
 
 namespace varneth::data {
@@ -97,15 +98,13 @@ TEST(JobBonus, KnownJobLevels) {
     Bonuses expected;
   };
   const std::vector<Case> cases = {
-      {0, 10, {0, 0, 0, 0, 0, 0}},    // Novice
-      {7, 10, {2, 0, 3, 0, 0, 1}},    // Knight
-      {1, 1, {0, 0, 0, 0, 0, 0}},     // Swordman
-      {1, 2, {1, 0, 0, 0, 0, 0}},
-      {1, 50, {7, 2, 4, 0, 3, 2}},
-      {8, 3, {0, 3, 0, 0, 0, 0}},     // Assasin
-      {8, 21, {1, 10, 2, 2, 1, 0}},
-      {10, 50, {1, 8, 1, 12, 6, 2}},  // Wizerd
-      {12, 1, {0, 0, 0, 0, 1, 0}},    // BlackSmith
+      {0, 10, {0, 0, 0, 0, 0, 0}},  // Novice
+      {7, 10, {2, 0, 3, 0, 0, 1}},  // Knight
+      {1, 1, {0, 0, 0, 0, 0, 0}},   // Swordman
+      {1, 2, {1, 0, 0, 0, 0, 0}},   {1, 50, {7, 2, 4, 0, 3, 2}},
+      {8, 3, {0, 3, 0, 0, 0, 0}},                                   // Assasin
+      {8, 21, {1, 10, 2, 2, 1, 0}}, {10, 50, {1, 8, 1, 12, 6, 2}},  // Wizerd
+      {12, 1, {0, 0, 0, 0, 1, 0}},                                  // BlackSmith
   };
   for (const Case& c : cases) {
     for (int s = 0; s < StatCount; ++s) {
@@ -134,11 +133,11 @@ TEST(JobBonus, NoBonusWithoutAJobOrOutsideTheTable) {
   const std::vector<Case> cases = {
       {-1, 0, 0, std::nullopt},
       {13, 0, 0, std::nullopt},
-      {0, 9, 5, 0},             // last Novice entry
+      {0, 9, 5, 0},              // last Novice entry
       {0, 10, 0, std::nullopt},  // Novice has 10 levels only
       {0, -1, 0, std::nullopt},
       {1, -1, 0, std::nullopt},
-      {12, 49, 4, 12},          // last BlackSmith entry: DEX at level 50
+      {12, 49, 4, 12},  // last BlackSmith entry: DEX at level 50
       {12, 50, 0, std::nullopt},
       // The index is formed as the readers form it: a position before level 1 of the
       // Thief lands on the Swordman's level 50.

@@ -1,11 +1,11 @@
 // The job, weapon and modifier tables: the weapon lists they produce and spot checks of values
 // that other parts depend on.
+#include "data/tables.h"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 #include <vector>
-
-#include "data/tables.h"
 
 namespace varneth::data {
 namespace {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -13,6 +11,9 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include "sheet/form1.h"
 #include "tests/support/permission_checks.h"
@@ -32,12 +33,8 @@ inline std::map<std::string, std::string> Snapshot(sheet::Form1& form) {
   for (const toolkit::Control* c : form.Controls().All()) {
     std::string value;
     switch (c->GetKind()) {
-      case Kind::TextBox:
-        value = static_cast<const toolkit::TextBox*>(c)->Text();
-        break;
-      case Kind::Label:
-        value = static_cast<const toolkit::Label*>(c)->Caption();
-        break;
+      case Kind::TextBox: value = static_cast<const toolkit::TextBox*>(c)->Text(); break;
+      case Kind::Label: value = static_cast<const toolkit::Label*>(c)->Caption(); break;
       case Kind::CheckBox:
         value = std::to_string(static_cast<const toolkit::CheckBox*>(c)->Value());
         break;
@@ -51,8 +48,7 @@ inline std::map<std::string, std::string> Snapshot(sheet::Form1& form) {
         for (const std::string& item : list->Items()) items += item + "|";
         break;
       }
-      default:
-        continue;
+      default: continue;
     }
     state[NameOf(*c)] = value;
   }

@@ -1,9 +1,10 @@
 // A file that is missing, unreadable or bad in any value shows one message naming the file
 // (and the line of the first bad value) and changes nothing in the window: not the caption,
 // not Text6, not one control of any column.
-#include <QFile>
 #include <string>
 #include <vector>
+
+#include <QFile>
 
 #include "charfile/messages.h"
 #include "form_fixture.h"

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <map>
 
-#include "sheet/recalc_column.h"
+#include <QTemporaryDir>
+
 #include "sheet/form1.h"
+#include "sheet/recalc_column.h"
 #include "tests/support/state_text.h"
 #include "toolkit/text_box.h"
 
@@ -20,7 +21,8 @@ std::map<std::string, std::string> ColumnTexts(Form1& form, int column) {
     if (c->GetKind() != toolkit::Kind::TextBox) continue;
     const std::string& name = c->Name();
     const int perColumn = name == "Text1" ? 7 : (name == "Text3" || name == "Text7") ? 2 : 1;
-    const bool single = name == "Text6" || name == "Text12" || name == "Text13" || name == "CalcText1";
+    const bool single =
+        name == "Text6" || name == "Text12" || name == "Text13" || name == "CalcText1";
     if (!single && c->Index() / perColumn == column) {
       texts[testing::NameOf(*c)] = static_cast<toolkit::TextBox*>(c)->Text();
     }

@@ -2,11 +2,12 @@
 // it was and no temporary file beside it, and keeps the caption of the last good Save.
 #include <sys/resource.h>
 
-#include <QFile>
 #include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QFile>
 
 #include "charfile/messages.h"
 #include "form_fixture.h"

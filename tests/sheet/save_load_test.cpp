@@ -1,11 +1,12 @@
 // Save and Load through the window, driven as a user drives it: what the file holds, what a
 // Load restores in each version, the repairs before writing and the warnings.
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <QDir>
+#include <QFile>
 
 #include "charfile/messages.h"
 #include "convert/convert.h"

@@ -26,6 +26,7 @@ TEST_F(WindowDefinitionTest, ControlsStandWhereTheLayoutPutsThem) {
     std::string frame = {};  // the frame that holds it; rect is inside it
     int frameIndex = 0;
   };
+  // clang-format off
   const std::vector<Case> cases = {
       {"Title", 0, {120, 120, 1095, 255}},      {"Title", 1, {4440, 120, 495, 255}},
       {"Command3", 1, {5160, 120, 735, 255}},   {"Text6", 0, {2160, 120, 2175, 270}},
@@ -60,6 +61,7 @@ TEST_F(WindowDefinitionTest, ControlsStandWhereTheLayoutPutsThem) {
       {"Text7", 5, {7320, 4560, 615, 270}},     {"Text9", 2, {8040, 8280, 735, 270}},
       {"Combo6", 1, {5280, 7080, 615, 300}},    {"Text22", 2, {8400, 8040, 375, 270}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     const Control& c = Get(*full_, k.name, k.index);
     EXPECT_EQ(c.rect, k.rect) << NameOf(c);
@@ -69,7 +71,13 @@ TEST_F(WindowDefinitionTest, ControlsStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(WindowDefinitionTest, LinesRunBetweenTheirEndPoints) {
-  struct Case { std::string name; int index; int x1, y1, x2, y2; Rect box; };
+  struct Case {
+    std::string name;
+    int index;
+    int x1, y1, x2, y2;
+    Rect box;
+  };
+  // clang-format off
   const std::vector<Case> cases = {
       {"Line1", 0, 3000, 720, 3000, 8520, {3000, 720, 0, 7800}},
       {"Line1", 1, 6000, 720, 6000, 8520, {6000, 720, 0, 7800}},
@@ -77,16 +85,23 @@ TEST_F(WindowDefinitionTest, LinesRunBetweenTheirEndPoints) {
       {"Line2", 0, 1200, 4680, 1320, 4680, {1200, 4680, 120, 0}},
       {"Line2", 2, 7200, 4680, 7320, 4680, {7200, 4680, 120, 0}},
   };
+  // clang-format on
   for (const Case& k : cases) {
     const auto& line = Get<toolkit::Line>(*full_, k.name, k.index);
     EXPECT_EQ((std::array{line.x1, line.y1, line.x2, line.y2}),
-              (std::array{k.x1, k.y1, k.x2, k.y2})) << k.name << k.index;
+              (std::array{k.x1, k.y1, k.x2, k.y2}))
+        << k.name << k.index;
     EXPECT_EQ(line.rect, k.box) << k.name << k.index;
   }
 }
 
 TEST_F(WindowDefinitionTest, CaptionsAndTextsStartAsTheWindowDefinesThem) {
-  struct Case { std::string name; int index; std::string content; };
+  struct Case {
+    std::string name;
+    int index;
+    std::string content;
+  };
+  // clang-format off
   const std::vector<Case> cases = {
       {"Label18", 0, "HP        /t"}, {"Label19", 2, "SP        /t"}, {"Label22", 1, " DEF"},
       {"Label23", 2, " VIT"},         {"Check28", 1, "ﾏﾀ"},           {"Check30", 0, "ﾍﾞﾘｯﾄ"},
@@ -104,6 +119,7 @@ TEST_F(WindowDefinitionTest, CaptionsAndTextsStartAsTheWindowDefinesThem) {
       {"Label1", 23, "INT"},          {"Label15", 1, "増速P"},        {"Label9", 0, "秒間"},
       {"Frame1", 0, ""},              {"Text10", 1, "1"},
   };
+  // clang-format on
   for (const Case& k : cases) {
     const Control& c = Get(*full_, k.name, k.index);
     EXPECT_EQ(ContentOf(c), k.content) << NameOf(c);
@@ -111,8 +127,14 @@ TEST_F(WindowDefinitionTest, CaptionsAndTextsStartAsTheWindowDefinesThem) {
 }
 
 TEST_F(WindowDefinitionTest, FontsAndAlignment) {
-  struct Case { std::string name; int index; double points; toolkit::Align align; };  // 0: default
+  struct Case {
+    std::string name;
+    int index;
+    double points;
+    toolkit::Align align;
+  };  // 0: default
   using enum toolkit::Align;
+  // clang-format off
   const std::vector<Case> cases = {
       {"Title", 0, 9.75, Left},    {"Combo1", 1, 9.75, Left},  {"Text1", 8, 0, Left},
       {"Command1", 20, 9.75, Left}, {"Command2", 3, 0, Left},  {"Label2", 7, 9.75, Left},
@@ -122,6 +144,7 @@ TEST_F(WindowDefinitionTest, FontsAndAlignment) {
       {"Label12", 4, 9, Left},     {"Text3", 0, 0, Left},      {"Text14", 1, 0, Right},
       {"Text9", 0, 0, Right},      {"Text10", 2, 0, Right},    {"Text22", 0, 0, Right},
   };
+  // clang-format on
   for (const Case& k : cases) {
     const Control& c = Get(*full_, k.name, k.index);
     const std::optional<toolkit::Font> font =
@@ -132,12 +155,17 @@ TEST_F(WindowDefinitionTest, FontsAndAlignment) {
 }
 
 TEST_F(WindowDefinitionTest, ArraysHaveTheirElements) {
-  struct Case { std::string name; std::size_t size; };
+  struct Case {
+    std::string name;
+    std::size_t size;
+  };
+  // clang-format off
   const std::vector<Case> cases = {
       {"Text1", 21},   {"Command1", 42}, {"Command2", 36}, {"Label2", 18}, {"Label6", 18},
       {"Option1", 6},  {"Option2", 12},  {"Text3", 6},     {"Text7", 6},   {"Label3", 6},
       {"Label12", 6},  {"Title", 2},     {"Command3", 2},  {"Frame2", 3},  {"Line2", 3},
   };
+  // clang-format on
   for (const Case& k : cases) {
     const auto elements = full_->controls.Array<Control>(k.name);
     EXPECT_EQ(elements.size(), k.size) << k.name;
@@ -168,8 +196,8 @@ TEST_F(WindowDefinitionTest, ListsEmptyBoxesClearOnlyFirstOptionsSelectedNothing
       EXPECT_EQ(static_cast<const toolkit::CheckBox&>(*c).Value(), 0) << what;
     } else if (c->GetKind() == Kind::OptionButton) {
       const int perColumn = c->Name() == "Option1" ? 2 : 4;
-      EXPECT_EQ(static_cast<const toolkit::OptionButton&>(*c).Value(),
-                c->Index() % perColumn == 0) << what;
+      EXPECT_EQ(static_cast<const toolkit::OptionButton&>(*c).Value(), c->Index() % perColumn == 0)
+          << what;
     }
   }
   EXPECT_TRUE(Get<toolkit::Frame>(*full_, "Frame1", 2).border);
@@ -187,11 +215,17 @@ TEST_F(WindowDefinitionTest, EachFrameIsItsOwnOptionGroup) {
   };
   option("Option2", 5).UserClick();
   option("Option1", 3).UserClick();
-  struct Case { const char* name; int index; bool selected; };
+  struct Case {
+    const char* name;
+    int index;
+    bool selected;
+  };
+  // clang-format off
   const std::vector<Case> cases = {
       {"Option2", 4, false}, {"Option2", 5, true}, {"Option2", 0, true}, {"Option2", 8, true},
       {"Option1", 2, false}, {"Option1", 3, true}, {"Option1", 0, true}, {"Option1", 4, true},
   };
+  // clang-format on
   for (const Case& k : cases) {
     const toolkit::OptionButton& o = option(k.name, k.index);
     EXPECT_EQ(o.Value(), k.selected) << NameOf(o);
@@ -205,7 +239,8 @@ TEST_F(WindowDefinitionTest, FramesComeBeforeWhatTheyHoldAndThePanelComesLast) {
     const std::string what = NameOf(*all[i]);
     if (all[i]->parent != nullptr) {
       EXPECT_LT(std::find(all.begin(), all.end(), all[i]->parent) - all.begin(),
-                static_cast<std::ptrdiff_t>(i)) << what;
+                static_cast<std::ptrdiff_t>(i))
+          << what;
     }
     if (InPanel(*all[i])) inPanel = true;
     EXPECT_EQ(InPanel(*all[i]), inPanel) << what << " after the first panel control";

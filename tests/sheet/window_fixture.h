@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 #include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "sheet/window_definition.h"
 #include "tests/support/state_text.h"
@@ -54,9 +55,9 @@ inline toolkit::Rect OnWindow(const toolkit::Control& c) {
   return r;
 }
 
-inline const std::set<std::string> kPanelNames = {
-    "Drive1", "Dir1",      "File2",      "Text12", "Text13", "Command5",
-    "CalcText1", "CalcCheck1", "CalcC1", "CalcC2", "CalcC3"};
+inline const std::set<std::string> kPanelNames = {"Drive1", "Dir1",     "File2",     "Text12",
+                                                  "Text13", "Command5", "CalcText1", "CalcCheck1",
+                                                  "CalcC1", "CalcC2",   "CalcC3"};
 
 inline bool InPanel(const toolkit::Control& c) {
   return kPanelNames.count(c.Name()) != 0 || (c.Name() == "Line1" && c.Index() == 2);

@@ -38,9 +38,9 @@ TEST_F(WindowPanelTest, CompactEditionIsTheFullOneWithoutThePanel) {
   }
   for (const std::string& name : kPanelNames) {
     const auto& all = compact_->controls.All();
-    EXPECT_TRUE(std::none_of(all.begin(), all.end(),
-                             [&](const Control* c) { return c->Name() == name; }))
-        << name;
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(), [&](const Control* c) {
+      return c->Name() == name;
+    })) << name;
   }
   EXPECT_EQ(compact_->controls.Find("Line1", 2), nullptr);
 }
@@ -65,7 +65,10 @@ TEST_F(WindowPanelTest, PanelControlsLieInsideThePanelAndDoNotOverlap) {
 }
 
 TEST_F(WindowPanelTest, PanelCaptionsAndTexts) {
-  struct Case { std::string name; std::vector<std::string> contents; };  // by index
+  struct Case {
+    std::string name;
+    std::vector<std::string> contents;
+  };  // by index
   const std::vector<Case> cases = {
       {"Command5", {"新規", "開く", "保存", "にょ", "にゅ"}},
       {"CalcC1", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "."}},

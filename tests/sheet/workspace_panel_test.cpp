@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <QTemporaryDir>
 
 #include "sheet/form1.h"
 #include "tests/support/permission_checks.h"
@@ -200,7 +201,8 @@ TEST_F(PanelTest, ChoosingADriveMovesTheListsToItsRoot) {
   EXPECT_TRUE(messages_.empty());
 
   ASSERT_TRUE(form_.Drive1->SetListIndex(2));
-  EXPECT_EQ(messages_, std::vector<std::string>{"ドライブ「" + PathOf("gone") + "」を読み込めません。"});
+  EXPECT_EQ(messages_,
+            std::vector<std::string>{"ドライブ「" + PathOf("gone") + "」を読み込めません。"});
   EXPECT_EQ(form_.Dir1->Path(), volume);
   EXPECT_EQ(form_.File2->Folder(), volume);
   EXPECT_EQ(form_.Drive1->Drive(), volume);

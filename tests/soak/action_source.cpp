@@ -14,6 +14,7 @@ namespace {
 
 // Texts a user might type into a number box beyond the ordinary ones: huge, tiny, beyond
 // the double range, half numbers, blanks, other notations, no number at all.
+// clang-format off
 constexpr std::array<std::string_view, 31> kOddNumbers = {
     "1e300", "-1e-320", "1e999", "12abc", " 7", "", "-5", "2.5", "99999999999", "-1e999", "1e6",
     "1e9", "1e15", "1e16", "abc", "-0", "1d2", "&H10", "１２", "0.1", "4.9e-324", "+3", ".5", "1e",
@@ -27,6 +28,7 @@ constexpr std::array<std::string_view, 4> kOddFileNames = {"", "x/y", "a b", "..
 std::string Line(std::string_view verb, const toolkit::Control& c) {
   return std::string(verb) + " " + c.Name() + " " + std::to_string(c.Index());
 }
+// clang-format on
 
 std::string TypeLine(const toolkit::Control& c, std::string_view text) {
   std::string line = Line("type", c);

@@ -48,8 +48,7 @@ std::map<std::string, std::string> StoredControls(const sheet::Form1& f, bool ex
       out[Key("Text1", kStatFields * c + k)] = stored(f.Text1[kStatFields * c + k]->Text());
     }
     for (int s = 0; s < kStats; ++s) {
-      out[Key("Label6", kStats * c + s)] =
-          stored(f.Label6[kStats * c + s]->Caption());
+      out[Key("Label6", kStats * c + s)] = stored(f.Label6[kStats * c + s]->Caption());
     }
     for (std::size_t n = 1; n < f.Check.size(); ++n) {
       out[Key("Check" + std::to_string(n), c)] = std::to_string(f.Check[n][c]->Value());
@@ -119,8 +118,7 @@ void Invariants::CheckRoundTrip(const sheet::Form1& form, const Step& step, Fail
       }
       for (int s = 0; s < kStats; ++s) {
         if (convert::LeadingNumber(form.Label6[kStats * c + s]->Caption()) < 0) {
-          failures.push_back(Key("Label6", kStats * c + s) +
-                             " is still negative after a Save");
+          failures.push_back(Key("Label6", kStats * c + s) + " is still negative after a Save");
         }
       }
     }

@@ -4,12 +4,13 @@
 // observers report what a line changed, so a line costs what its own handlers cost; a full
 // comparison against every control's state catches a change an observer missed.
 
-#include <QTemporaryDir>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <QTemporaryDir>
 
 #include "sheet/form1.h"
 #include "tests/soak/invariants.h"

@@ -1,12 +1,12 @@
 // The file, folder and drive lists over a temporary folder.
 
+#include "toolkit/file_lists.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include "toolkit/file_lists.h"
 
 namespace varneth::toolkit {
 namespace {
@@ -21,7 +21,8 @@ class FileListsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     root = dir.path().toStdString();
-    for (const char* name : {"b.ary", "a.ary", "c.txt", "テスト.ary"}) Touch(dir.filePath(QString::fromUtf8(name)));
+    for (const char* name : {"b.ary", "a.ary", "c.txt", "テスト.ary"})
+      Touch(dir.filePath(QString::fromUtf8(name)));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
   }
   QTemporaryDir dir;

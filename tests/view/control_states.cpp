@@ -1,5 +1,7 @@
 #include "tests/view/control_states.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -9,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 
 namespace varneth::view::testing {
 
@@ -132,8 +133,8 @@ std::map<std::string, std::string> ModelState(sheet::Form1& form) {
   std::map<std::string, std::string> state;
   for (const toolkit::Control* c : form.Controls().All()) state[NameOf(*c)] = ModelText(*c);
   state["caption"] = form.window.Caption();
-  state["outer size"] = std::to_string(form.window.OuterHeight()) + " x " +
-                        std::to_string(form.window.OuterWidth());
+  state["outer size"] =
+      std::to_string(form.window.OuterHeight()) + " x " + std::to_string(form.window.OuterWidth());
   state["LayoutPos"] = std::to_string(form.LayoutPos);
   state["MemoPath"] = form.MemoPath;
   for (std::size_t c = 0; c < form.LevelFixed.size(); ++c) {

@@ -31,9 +31,9 @@ TEST_F(WindowTest, ControlsGetTheirFaceAndSize) {
   const std::vector<Case> cases = {
       {"Command1", 0, "IPAGothic", 13},  // "ＭＳ ゴシック" 9.75
       {"Title", 0, "IPAGothic", 13},
-      {"Label20", 1, "IPAGothic", 12},   // "ＭＳ ゴシック" 9
+      {"Label20", 1, "IPAGothic", 12},  // "ＭＳ ゴシック" 9
       {"Check28", 2, "IPAGothic", 12},
-      {"Text3", 0, "IPAPGothic", 12},    // the window's default font
+      {"Text3", 0, "IPAPGothic", 12},  // the window's default font
       {"Combo3", 0, "IPAPGothic", 12},
   };
   for (const Case& c : cases) {
@@ -59,8 +59,8 @@ TEST_F(WindowTest, EveryCaptionCharacterIsInItsFace) {
     for (const QString& text : texts) {
       for (const char32_t ch : text.toUcs4()) {
         if (!metrics.inFontUcs4(ch)) {
-          missing.push_back(control->Name() + "(" + std::to_string(control->Index()) + "): " +
-                            QString::fromUcs4(&ch, 1).toStdString());
+          missing.push_back(control->Name() + "(" + std::to_string(control->Index()) +
+                            "): " + QString::fromUcs4(&ch, 1).toStdString());
         }
       }
     }

@@ -64,7 +64,7 @@ TEST_F(WindowTest, TheMemoReplacesTheSelectionTheUserMade) {
   Key("Text13", 0, Qt::Key_Return);
   Type("Text13", 0, Q("cd"));
   Key("Text13", 0, Qt::Key_Left, Qt::ShiftModifier);  // selects "d"
-  EXPECT_EQ(form->Text13->SelStart(), 5u);  // "ab", CR LF, "c"
+  EXPECT_EQ(form->Text13->SelStart(), 5u);            // "ab", CR LF, "c"
   EXPECT_EQ(form->Text13->SelLength(), 1u);
   Click("Command5", 3);
   EXPECT_EQ(form->Text13->Text(), "ab\r\ncにょ");
@@ -81,12 +81,12 @@ TEST(TextOffsets, MapBetweenBytesAndWidgetPositions) {
   };
   const std::vector<Case> cases = {
       {"abc", false, 2, 2},
-      {"あい", false, 3, 1},          // three bytes, one UTF-16 unit
+      {"あい", false, 3, 1},                // three bytes, one UTF-16 unit
       {"a\xF0\x9F\x98\x80x", false, 5, 3},  // outside the BMP: four bytes, two units
-      {"a\r\nb", true, 3, 2},         // the memo's CR LF is one line break
+      {"a\r\nb", true, 3, 2},               // the memo's CR LF is one line break
       {"a\r\nb", false, 3, 3},
-      {"a\rb", true, 2, 2},           // a lone CR stays a character
-      {"ab", false, 2, 2},            // the end
+      {"a\rb", true, 2, 2},  // a lone CR stays a character
+      {"ab", false, 2, 2},   // the end
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WidgetPosition(c.text, c.bytes, c.multiLine), c.position) << c.text;

@@ -139,8 +139,7 @@ const std::vector<Case>& Cases() {
        }},
       {"PickCharacterFile", [](WindowTest& t) { t.ClickEntry("File1", 0, 0); },
        [](sheet::Form1& f) { f.File1->UserPick(kCharacterFile); }},
-      {"PickCharacterFileWithTheKeyboard",
-       [](WindowTest& t) { t.Key("File1", 0, Qt::Key_Down); },
+      {"PickCharacterFileWithTheKeyboard", [](WindowTest& t) { t.Key("File1", 0, Qt::Key_Down); },
        [](sheet::Form1& f) { f.File1->UserPick(kCharacterFile); }},
       {"ClickTheSelectedMemoFileAgain",  // "新規" took the memo path away in between
        [](WindowTest& t) {
@@ -193,8 +192,11 @@ const std::vector<Case>& Cases() {
        }},
       {"CalculatorLogsIntoMemo",
        [](WindowTest& t) {
-         for (auto [name, index] : {std::pair{"CalcCheck1", 0}, {"CalcC1", 5}, {"CalcC2", 1},
-                                    {"CalcC1", 3}, {"CalcC2", 0}}) {
+         for (auto [name, index] : {std::pair{"CalcCheck1", 0},
+                                    {"CalcC1", 5},
+                                    {"CalcC2", 1},
+                                    {"CalcC1", 3},
+                                    {"CalcC2", 0}}) {
            t.Click(name, index);
          }
        },

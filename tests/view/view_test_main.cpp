@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <cstdlib>
+
+#include <QApplication>
 
 #include "toolkit/qt/window_look.h"
 

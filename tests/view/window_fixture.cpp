@@ -1,14 +1,15 @@
 #include "tests/view/window_fixture.h"
 
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTest>
-#include <algorithm>
-#include <functional>
-#include <stdexcept>
 
 namespace varneth::view::testing {
 

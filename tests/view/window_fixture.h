@@ -6,13 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QTemporaryDir>
-#include <QWidget>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
 
 #include "sheet/form1.h"
 #include "toolkit/qt/form_view.h"

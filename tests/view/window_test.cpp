@@ -29,8 +29,8 @@ TEST_F(WindowTest, StatPlusShowsTheStatLevelAndPointsOfItsColumn) {
     const char* points;
   };
   const std::vector<Case> cases = {
-      {"", "2", "1", "46"},     // 2 points from the 48 of level 1
-      {"21", "22", "3", "0"},   // 54 points: the level follows the stats
+      {"", "2", "1", "46"},    // 2 points from the 48 of level 1
+      {"21", "22", "3", "0"},  // 54 points: the level follows the stats
   };
   for (const Case& c : cases) {
     SetUp();
@@ -92,22 +92,22 @@ TEST_F(WindowTest, WidgetsStandWhereTheTablesPutThem) {
     QRect pixels;  // twips / 15, inside the frame for a control in a frame
   };
   const std::vector<Case> cases = {
-      {"Title", 1, {296, 8, 33, 17}},       // 4440, 120; 495 x 255
-      {"Combo1", 0, {8, 32, 121, 21}},      // 120, 480; 1815 x 315
-      {"Command1", 16, {232, 104, 17, 17}}, // 480 + 3000, 1560
-      {"Label2", 6, {251, 112, 17, 17}},    // 3765: 15 twips left of the column shift
+      {"Title", 1, {296, 8, 33, 17}},        // 4440, 120; 495 x 255
+      {"Combo1", 0, {8, 32, 121, 21}},       // 120, 480; 1815 x 315
+      {"Command1", 16, {232, 104, 17, 17}},  // 480 + 3000, 1560
+      {"Label2", 6, {251, 112, 17, 17}},     // 3765: 15 twips left of the column shift
       {"Label2", 8, {251, 192, 17, 17}},
-      {"Label2", 9, {348, 112, 17, 17}},    // 2220 + 3000: not an exception
-      {"Label6", 6, {284, 112, 17, 17}},    // 4260: 15 twips right of the shift
-      {"Label6", 14, {484, 192, 17, 17}},   // 7260
-      {"Label16", 1, {344, 259, 17, 17}},   // top 3885
-      {"Frame2", 1, {208, 499, 185, 17}},   // 120 + 3000, 7485; 2775 x 255
-      {"Option2", 7, {144, 0, 41, 17}},     // 2160, 0 inside Frame2(1)
-      {"Option1", 1, {8, 24, 65, 17}},      // 120, 360 inside Frame1(0)
-      {"Text10", 2, {448, 520, 33, 18}},    // 720 + 6000, 7800
-      {"Check32", 2, {408, 536, 16, 17}},   // 120 + 6000, 8040; 240 x 255
-      {"Line1", 0, {200, 48, 1, 521}},      // (3000, 720) to (3000, 8520)
-      {"Line2", 1, {280, 312, 9, 1}},       // (4200, 4680) to (4320, 4680)
+      {"Label2", 9, {348, 112, 17, 17}},   // 2220 + 3000: not an exception
+      {"Label6", 6, {284, 112, 17, 17}},   // 4260: 15 twips right of the shift
+      {"Label6", 14, {484, 192, 17, 17}},  // 7260
+      {"Label16", 1, {344, 259, 17, 17}},  // top 3885
+      {"Frame2", 1, {208, 499, 185, 17}},  // 120 + 3000, 7485; 2775 x 255
+      {"Option2", 7, {144, 0, 41, 17}},    // 2160, 0 inside Frame2(1)
+      {"Option1", 1, {8, 24, 65, 17}},     // 120, 360 inside Frame1(0)
+      {"Text10", 2, {448, 520, 33, 18}},   // 720 + 6000, 7800
+      {"Check32", 2, {408, 536, 16, 17}},  // 120 + 6000, 8040; 240 x 255
+      {"Line1", 0, {200, 48, 1, 521}},     // (3000, 720) to (3000, 8520)
+      {"Line2", 1, {280, 312, 9, 1}},      // (4200, 4680) to (4320, 4680)
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WidgetOf(c.name, c.index)->geometry(), c.pixels) << c.name << "(" << c.index << ")";
@@ -166,8 +166,9 @@ BoxSeen AnswerBox(const std::function<void()>& action) {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     poll.stop();
-    seen = {true, box->icon(), box->windowTitle(), box->text(), box->buttons().size(),
-            box->button(QMessageBox::Ok) != nullptr, box->isModal()};
+    seen = {true,          box->icon(),           box->windowTitle(),
+            box->text(),   box->buttons().size(), box->button(QMessageBox::Ok) != nullptr,
+            box->isModal()};
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
   });
   poll.start();

@@ -5,14 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "tests/support/permission_checks.h"
 
@@ -49,7 +50,8 @@ class MemoFileTest : public ::testing::Test {
   // Every name in the folder: a failed or finished save leaves no temporary file behind.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const QString& name : QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+    for (const QString& name :
+         QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
       names.push_back(name.toStdString());
     }
     return names;
@@ -148,8 +150,8 @@ TEST_F(MemoFileTest, FailedSaveLeavesTheOldFile) {
   std::filesystem::create_directory(folder);
   const std::string path = folder + "/text.txt";
   WriteBytes(path, "\"old\"\r\n");
-  std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {
     const varneth::testing::PermissionChecksOn checks;
     EXPECT_EQ(WriteMemoRecord(path, "new"), MemoFileError::Unwritable);

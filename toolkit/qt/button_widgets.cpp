@@ -78,8 +78,8 @@ class CommandButtonWidget final : public QPushButton {
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
     const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                   QPalette::ButtonText));
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(rect().adjusted(inset, inset, -inset, -inset),
                      Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
   }

@@ -20,8 +20,7 @@ QWidget* CreateControlWidget(toolkit::Control& control, QWidget* parent) {
     case Kind::Line: return MakeLine(static_cast<toolkit::Line&>(control), parent);
     case Kind::FileList: return MakeFileList(static_cast<toolkit::FileList&>(control), parent);
     case Kind::DirList: return MakeDirList(static_cast<toolkit::DirList&>(control), parent);
-    case Kind::DriveList:
-      return MakeDriveList(static_cast<toolkit::DriveList&>(control), parent);
+    case Kind::DriveList: return MakeDriveList(static_cast<toolkit::DriveList&>(control), parent);
   }
   return nullptr;
 }

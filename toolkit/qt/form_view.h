@@ -5,8 +5,9 @@
 // follow their controls, and every user action becomes the call a test or the script driver
 // makes on the same control. The message sink shows the warning box.
 
-#include <QWidget>
 #include <unordered_map>
+
+#include <QWidget>
 
 #include "toolkit/registry.h"
 #include "toolkit/window.h"

@@ -2,8 +2,9 @@
 // Twips to the view's pixels: 15 twips make one device-independent pixel at 96 dpi, and Qt's
 // high-dpi scaling maps those onto the screen, so the window keeps its shape at 150 % or 200 %.
 
-#include <QRect>
 #include <cmath>
+
+#include <QRect>
 
 #include "toolkit/control.h"
 

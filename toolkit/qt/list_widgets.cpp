@@ -2,14 +2,15 @@
 // QListWidget. Only user-originated signals reach the model (activated, an entry clicked or
 // moved to, an entry opened); model changes are pushed with the signals blocked.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
-#include <algorithm>
-#include <string>
-#include <vector>
 
 #include "toolkit/qt/control_widgets.h"
 
@@ -24,8 +25,8 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 template <class Widget>
 void ShowItems(Widget& widget, std::vector<std::string>& shown,
                const std::vector<std::string>& items) {
-  const bool extends = shown.size() <= items.size() &&
-                       std::equal(shown.begin(), shown.end(), items.begin());
+  const bool extends =
+      shown.size() <= items.size() && std::equal(shown.begin(), shown.end(), items.begin());
   if (!extends) {
     widget.clear();
     shown.clear();

@@ -4,12 +4,13 @@
 // the widget is the source of a change, the model's echo is not pushed back, except for a text
 // that a handler rewrote.
 
+#include <algorithm>
+#include <type_traits>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
-#include <algorithm>
-#include <type_traits>
 
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/text_offsets.h"
@@ -106,10 +107,14 @@ void TextBoxWidget<QLineEdit>::SetUp() {
 }
 
 template <>
-QString TextBoxWidget<QLineEdit>::Shown() const { return text(); }
+QString TextBoxWidget<QLineEdit>::Shown() const {
+  return text();
+}
 
 template <>
-void TextBoxWidget<QLineEdit>::Show(const QString& text) { setText(text); }
+void TextBoxWidget<QLineEdit>::Show(const QString& text) {
+  setText(text);
+}
 
 template <>
 Selection TextBoxWidget<QLineEdit>::Selected() const {
@@ -135,10 +140,14 @@ void TextBoxWidget<QPlainTextEdit>::SetUp() {
 }
 
 template <>
-QString TextBoxWidget<QPlainTextEdit>::Shown() const { return toPlainText(); }
+QString TextBoxWidget<QPlainTextEdit>::Shown() const {
+  return toPlainText();
+}
 
 template <>
-void TextBoxWidget<QPlainTextEdit>::Show(const QString& text) { setPlainText(text); }
+void TextBoxWidget<QPlainTextEdit>::Show(const QString& text) {
+  setPlainText(text);
+}
 
 template <>
 Selection TextBoxWidget<QPlainTextEdit>::Selected() const {

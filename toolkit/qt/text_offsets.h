@@ -4,9 +4,10 @@
 // feed, which a QPlainTextEdit shows as one line break. These map texts and positions between
 // the two sides.
 
-#include <QString>
 #include <cstddef>
 #include <string>
+
+#include <QString>
 
 namespace varneth::view {
 

@@ -1,10 +1,11 @@
 #include "toolkit/qt/window_look.h"
 
-#include <QApplication>
-#include <QProxyStyle>
 #include <map>
 #include <string>
 #include <utility>
+
+#include <QApplication>
+#include <QProxyStyle>
 
 namespace varneth::view {
 

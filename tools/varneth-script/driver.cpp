@@ -1,9 +1,10 @@
 #include "tools/varneth-script/driver.h"
 
-#include <QDir>
-#include <QFile>
 #include <charconv>
 #include <vector>
+
+#include <QDir>
+#include <QFile>
 
 #include "sheet/form1.h"
 
@@ -60,7 +61,8 @@ std::string Show(const Control& c) {
       return std::to_string(box.ListIndex()) + ":" + box.Drive();
     }
     case Kind::CheckBox: return std::to_string(static_cast<const toolkit::CheckBox&>(c).Value());
-    case Kind::OptionButton: return static_cast<const toolkit::OptionButton&>(c).Value() ? "1" : "0";
+    case Kind::OptionButton:
+      return static_cast<const toolkit::OptionButton&>(c).Value() ? "1" : "0";
     case Kind::FileList: return static_cast<const toolkit::FileList&>(c).FileName();
     case Kind::DirList: return static_cast<const toolkit::DirList&>(c).Path();
     case Kind::Frame:
@@ -94,8 +96,10 @@ bool Click(Control& c) {
 // Picks list position p; false when p is not a position of the list.
 bool Pick(Control& c, int position) {
   if (position < 0) return false;
-  if (c.GetKind() == Kind::ComboBox) return static_cast<toolkit::ComboBox&>(c).SetListIndex(position);
-  if (c.GetKind() == Kind::DriveList) return static_cast<toolkit::DriveList&>(c).SetListIndex(position);
+  if (c.GetKind() == Kind::ComboBox)
+    return static_cast<toolkit::ComboBox&>(c).SetListIndex(position);
+  if (c.GetKind() == Kind::DriveList)
+    return static_cast<toolkit::DriveList&>(c).SetListIndex(position);
   return false;
 }
 
@@ -155,10 +159,13 @@ std::optional<ScriptError> Driver::Run(std::string_view line) {
   }
   if (verb == "cat" && head.hasRest && !head.rest.empty()) {
     QFile file(QDir(QString::fromStdString(form_.workingFolder))
-                   .filePath(QString::fromUtf8(head.rest.data(), static_cast<qsizetype>(head.rest.size()))));
-    if (!file.open(QIODevice::ReadOnly)) return ScriptError{"cannot read " + std::string(head.rest)};
+                   .filePath(QString::fromUtf8(head.rest.data(),
+                                               static_cast<qsizetype>(head.rest.size()))));
+    if (!file.open(QIODevice::ReadOnly))
+      return ScriptError{"cannot read " + std::string(head.rest)};
     const QByteArray bytes = file.readAll();
-    out_ << head.rest << '=' << Escape(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+    out_ << head.rest << '='
+         << Escape(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
          << '\n';
     return std::nullopt;
   }
@@ -194,12 +201,14 @@ std::optional<ScriptError> Driver::Run(std::string_view line) {
   const std::optional<int> index = ParseInt(w.words[2]);
   Control* c = index ? form_.Controls().Find(std::string(w.words[1]), *index) : nullptr;
   if (c == nullptr) {
-    return ScriptError{"no control " + std::string(w.words[1]) + "(" + std::string(w.words[2]) + ")"};
+    return ScriptError{"no control " + std::string(w.words[1]) + "(" + std::string(w.words[2]) +
+                       ")"};
   }
   const std::string label = c->Name() + "(" + std::to_string(c->Index()) + ")";
 
   if (verb == "show") {
-    if (c->GetKind() == Kind::Frame || c->GetKind() == Kind::Line) return ScriptError{"nothing to show: " + label};
+    if (c->GetKind() == Kind::Frame || c->GetKind() == Kind::Line)
+      return ScriptError{"nothing to show: " + label};
     out_ << label << '=' << Escape(Show(*c)) << '\n';
   } else if (verb == "list") {
     const std::vector<std::string>* entries = Entries(*c);
@@ -214,7 +223,8 @@ std::optional<ScriptError> Driver::Run(std::string_view line) {
     static_cast<toolkit::TextBox*>(c)->SetText(w.hasRest ? Unescape(w.rest) : std::string());
   } else {
     const std::optional<int> position = ParseInt(w.words[3]);
-    if (!position || !Pick(*c, *position)) return ScriptError{"cannot pick " + std::string(w.words[3]) + " in " + label};
+    if (!position || !Pick(*c, *position))
+      return ScriptError{"cannot pick " + std::string(w.words[3]) + " in " + label};
   }
   return std::nullopt;
 }

@@ -1,9 +1,10 @@
 // varneth-script: drives a headless planner from lines on standard input.
 //   varneth-script [--compact] < script
 
-#include <QDir>
 #include <iostream>
 #include <string>
+
+#include <QDir>
 
 #include "sheet/form1.h"
 #include "tools/varneth-script/driver.h"
