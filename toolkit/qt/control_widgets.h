@@ -25,6 +25,7 @@ QWidget* MakeLabel(toolkit::Label& label, QWidget* parent);
 QWidget* MakeFrame(const toolkit::Frame& frame, QWidget* parent);
 QWidget* MakeLine(const toolkit::Line& line, QWidget* parent);
 QWidget* MakeTextBox(toolkit::TextBox& box, QWidget* parent);
+QWidget* MakeMemo(toolkit::TextBox& box, QWidget* parent);  // the multi-line text box
 QWidget* MakeComboBox(toolkit::ComboBox& list, QWidget* parent);
 QWidget* MakeDriveList(toolkit::DriveList& list, QWidget* parent);
 QWidget* MakeFileList(toolkit::FileList& list, QWidget* parent);
