@@ -1,0 +1,87 @@
+// The driver's line shapes: which lines it runs quietly, and the reason it gives for each
+// line it refuses (the scenarios check what the accepted verbs print).
+
+#include "tools/varneth-script/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "sheet/form1.h"
+
+namespace varneth::script {
+namespace {
+
+class DriverTest : public ::testing::Test {
+ protected:
+  QTemporaryDir folder_;
+  sheet::Form1 form_{sheet::Edition::Full, QDir(folder_.path()).absolutePath().toStdString()};
+  std::ostringstream out_;
+  Driver driver_{form_, out_};
+
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    form_.Load();
+  }
+};
+
+TEST_F(DriverTest, RefusedLinesNameTheirFault) {
+  struct Case {
+    std::string line;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"jump", "unknown line: jump"},
+      {"caption now", "unknown line: caption now"},
+      {"size ", "unknown line: size "},
+      {"cat", "unknown line: cat"},
+      {"cat ", "unknown line: cat "},
+      {"cat missing.txt", "cannot read missing.txt"},
+      {"pickfile", "unknown line: pickfile"},
+      {"pickfile File1", "missing argument: pickfile File1"},
+      {"open Dir1 ", "missing argument: open Dir1 "},
+      {"open Nowhere x", "no control Nowhere"},
+      {"pickfile Text1 a.ary", "not a file list: Text1"},
+      {"pickfile File1 none.ary", "no file none.ary in File1"},
+      {"open Text1 x", "not a folder list: Text1"},
+      {"open Dir1 no-such-folder", "cannot open folder no-such-folder"},
+      {"show", "malformed line: show"},
+      {"show Text1", "malformed line: show Text1"},
+      {"show Text1 0 extra", "malformed line: show Text1 0 extra"},
+      {"type Text1", "malformed line: type Text1"},
+      {"pick Combo1 0", "malformed line: pick Combo1 0"},
+      {"pick Combo1 0 1 2", "malformed line: pick Combo1 0 1 2"},
+      {"show Text1 x", "no control Text1(x)"},
+      {"show Text1 99", "no control Text1(99)"},
+      {"show Frame1 0", "nothing to show: Frame1(0)"},
+      {"list Text1 0", "not a list: Text1(0)"},
+      {"click Text1 0", "not clickable: Text1(0)"},
+      {"type Label1 0 x", "not a text box: Label1(0)"},
+      {"pick Combo1 0 -1", "cannot pick -1 in Combo1(0)"},
+      {"pick Combo1 0 999", "cannot pick 999 in Combo1(0)"},
+      {"pick Combo1 0 x", "cannot pick x in Combo1(0)"},
+      {"pick Text1 0 0", "cannot pick 0 in Text1(0)"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ScriptError> error = driver_.Run(c.line);
+    ASSERT_TRUE(error.has_value()) << c.line;
+    EXPECT_EQ(error->reason, c.reason) << c.line;
+  }
+}
+
+TEST_F(DriverTest, CommentsBlankLinesAndAnEmptyTextRunQuietly) {
+  for (const std::string line : {"", "# a comment", "#", "type Text1 0", "type Text1 0 "}) {
+    EXPECT_FALSE(driver_.Run(line).has_value()) << line;
+  }
+  EXPECT_EQ(out_.str(), "");
+  ASSERT_FALSE(driver_.Run("show Text1 0").has_value());
+  EXPECT_EQ(out_.str(), "Text1(0)=\n");
+}
+
+}  // namespace
+}  // namespace varneth::script

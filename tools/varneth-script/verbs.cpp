@@ -1,0 +1,195 @@
+#include "tools/varneth-script/verbs.h"
+
+#include <charconv>
+#include <string>
+
+#include <QDir>
+#include <QFile>
+
+#include "sheet/form1.h"
+
+namespace varneth::script {
+
+namespace {
+
+using toolkit::Control;
+using toolkit::Kind;
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::string Show(const Control& c) {
+  switch (c.GetKind()) {
+    case Kind::TextBox: return static_cast<const toolkit::TextBox&>(c).Text();
+    case Kind::Label: return static_cast<const toolkit::Label&>(c).Caption();
+    case Kind::CommandButton: return static_cast<const toolkit::CommandButton&>(c).Caption();
+    case Kind::ComboBox: {
+      const auto& box = static_cast<const toolkit::ComboBox&>(c);
+      return std::to_string(box.ListIndex()) + ":" + box.Text();
+    }
+    case Kind::DriveList: {
+      const auto& box = static_cast<const toolkit::DriveList&>(c);
+      return std::to_string(box.ListIndex()) + ":" + box.Drive();
+    }
+    case Kind::CheckBox: return std::to_string(static_cast<const toolkit::CheckBox&>(c).Value());
+    case Kind::OptionButton:
+      return static_cast<const toolkit::OptionButton&>(c).Value() ? "1" : "0";
+    case Kind::FileList: return static_cast<const toolkit::FileList&>(c).FileName();
+    case Kind::DirList: return static_cast<const toolkit::DirList&>(c).Path();
+    case Kind::Frame:
+    case Kind::Line: break;
+  }
+  return {};
+}
+
+const std::vector<std::string>* Entries(const Control& c) {
+  switch (c.GetKind()) {
+    case Kind::ComboBox: return &static_cast<const toolkit::ComboBox&>(c).Items();
+    case Kind::DriveList: return &static_cast<const toolkit::DriveList&>(c).Items();
+    case Kind::FileList: return &static_cast<const toolkit::FileList&>(c).Items();
+    case Kind::DirList: return &static_cast<const toolkit::DirList&>(c).Entries();
+    default: return nullptr;
+  }
+}
+
+// Performs a user click; false when the control is not clickable.
+bool Click(Control& c) {
+  switch (c.GetKind()) {
+    case Kind::CommandButton: static_cast<toolkit::CommandButton&>(c).UserClick(); return true;
+    case Kind::Label: static_cast<toolkit::Label&>(c).UserClick(); return true;
+    case Kind::CheckBox: static_cast<toolkit::CheckBox&>(c).UserClick(); return true;
+    case Kind::OptionButton: static_cast<toolkit::OptionButton&>(c).UserClick(); return true;
+    case Kind::DirList: static_cast<toolkit::DirList&>(c).UserClickEntry(); return true;
+    default: return false;
+  }
+}
+
+// Picks list position p; false when p is not a position of the list.
+bool Pick(Control& c, int position) {
+  if (position < 0) return false;
+  if (c.GetKind() == Kind::ComboBox)
+    return static_cast<toolkit::ComboBox&>(c).SetListIndex(position);
+  if (c.GetKind() == Kind::DriveList)
+    return static_cast<toolkit::DriveList&>(c).SetListIndex(position);
+  return false;
+}
+
+// The control a `NAME INDEX` verb names (its first two words) with its "Name(index)" label.
+struct Target {
+  Control* control = nullptr;
+  std::string label;
+};
+
+Result Resolve(const Call& call, Target& target) {
+  const std::optional<int> index = ParseInt(call.words[1]);
+  target.control = index ? call.form.Controls().Find(std::string(call.words[0]), *index) : nullptr;
+  if (target.control == nullptr) {
+    return ScriptError{"no control " + std::string(call.words[0]) + "(" +
+                       std::string(call.words[1]) + ")"};
+  }
+  target.label = target.control->Name() + "(" + std::to_string(target.control->Index()) + ")";
+  return std::nullopt;
+}
+
+// The verbs that name a control without an index.
+Control* Unindexed(const Call& call) {
+  return call.form.Controls().Find(std::string(call.words[0]), 0);
+}
+
+}  // namespace
+
+Result Caption(const Call& call) {
+  call.out << "Caption=" << Escape(call.form.window.Caption()) << '\n';
+  return std::nullopt;
+}
+
+Result Size(const Call& call) {
+  call.out << "Size=" << call.form.window.OuterHeight() << ' ' << call.form.window.OuterWidth()
+           << '\n';
+  return std::nullopt;
+}
+
+Result Cat(const Call& call) {
+  QFile file(
+      QDir(QString::fromStdString(call.form.workingFolder))
+          .filePath(QString::fromUtf8(call.text.data(), static_cast<qsizetype>(call.text.size()))));
+  if (!file.open(QIODevice::ReadOnly)) return ScriptError{"cannot read " + std::string(call.text)};
+  const QByteArray bytes = file.readAll();
+  call.out << call.text << '='
+           << Escape(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+           << '\n';
+  return std::nullopt;
+}
+
+Result PickFile(const Call& call) {
+  Control* c = Unindexed(call);
+  if (c == nullptr) return ScriptError{"no control " + std::string(call.words[0])};
+  if (c->GetKind() != Kind::FileList) return ScriptError{"not a file list: " + c->Name()};
+  const std::string file = Unescape(call.text);
+  if (!static_cast<toolkit::FileList*>(c)->UserPick(file)) {
+    return ScriptError{"no file " + file + " in " + c->Name()};
+  }
+  return std::nullopt;
+}
+
+Result Open(const Call& call) {
+  Control* c = Unindexed(call);
+  if (c == nullptr) return ScriptError{"no control " + std::string(call.words[0])};
+  if (c->GetKind() != Kind::DirList) return ScriptError{"not a folder list: " + c->Name()};
+  const std::string path = Unescape(call.text);
+  if (!static_cast<toolkit::DirList*>(c)->SetPath(path)) {
+    return ScriptError{"cannot open folder " + path};
+  }
+  return std::nullopt;
+}
+
+Result ShowControl(const Call& call) {
+  Target t;
+  if (Result error = Resolve(call, t)) return error;
+  const Kind kind = t.control->GetKind();
+  if (kind == Kind::Frame || kind == Kind::Line) return ScriptError{"nothing to show: " + t.label};
+  call.out << t.label << '=' << Escape(Show(*t.control)) << '\n';
+  return std::nullopt;
+}
+
+Result List(const Call& call) {
+  Target t;
+  if (Result error = Resolve(call, t)) return error;
+  const std::vector<std::string>* entries = Entries(*t.control);
+  if (entries == nullptr) return ScriptError{"not a list: " + t.label};
+  for (std::size_t k = 0; k < entries->size(); ++k) {
+    call.out << t.label << '[' << k << "]=" << Escape((*entries)[k]) << '\n';
+  }
+  return std::nullopt;
+}
+
+Result ClickControl(const Call& call) {
+  Target t;
+  if (Result error = Resolve(call, t)) return error;
+  if (!Click(*t.control)) return ScriptError{"not clickable: " + t.label};
+  return std::nullopt;
+}
+
+Result Type(const Call& call) {
+  Target t;
+  if (Result error = Resolve(call, t)) return error;
+  if (t.control->GetKind() != Kind::TextBox) return ScriptError{"not a text box: " + t.label};
+  static_cast<toolkit::TextBox*>(t.control)->SetText(Unescape(call.text));
+  return std::nullopt;
+}
+
+Result PickPosition(const Call& call) {
+  Target t;
+  if (Result error = Resolve(call, t)) return error;
+  const std::optional<int> position = ParseInt(call.words[2]);
+  if (!position || !Pick(*t.control, *position)) {
+    return ScriptError{"cannot pick " + std::string(call.words[2]) + " in " + t.label};
+  }
+  return std::nullopt;
+}
+
+}  // namespace varneth::script

@@ -1,0 +1,37 @@
+#pragma once
+// The verbs of the line language, one function each: a verb gets the line's words after its
+// name and the text after them, acts on the form and prints its answers. The table that
+// names them, with the words each takes, is in driver.cpp.
+
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "tools/varneth-script/driver.h"
+
+namespace varneth::script {
+
+// One line being run: the form it acts on, where its answers go, and the parts of the line
+// after its verb.
+struct Call {
+  sheet::Form1& form;
+  std::ostream& out;
+  std::vector<std::string_view> words;
+  std::string_view text;  // what follows the words: the verb's TEXT, empty when none
+};
+
+using Result = std::optional<ScriptError>;
+
+Result Caption(const Call& call);
+Result Size(const Call& call);
+Result Cat(const Call& call);
+Result PickFile(const Call& call);
+Result Open(const Call& call);
+Result ShowControl(const Call& call);
+Result List(const Call& call);
+Result ClickControl(const Call& call);
+Result Type(const Call& call);
+Result PickPosition(const Call& call);
+
+}  // namespace varneth::script
