@@ -24,7 +24,7 @@ double PhysicalDamage(const DamageInputs& in, double hitRate) {
   const double m = in.speedDex <= w ? w - (in.hit - in.baseLevel) : w;
   double normal = Floor((hitRate / 100) * (in.atk + (m + w) / 2));
   double critical = in.atk + w;
-  if (convert::TextEquals(in.weaponText, data::WeaponTypeName[kBareHands])) {
+  if (in.weaponText == data::WeaponTypeName[kBareHands]) {
     normal = in.atk;
     critical = in.atk;
   }

@@ -27,7 +27,7 @@ double CritRate(const StatValues& v, const CheckValues& c, std::string_view weap
   const double rate = convert::Floor((v.base[kLuk] + v.jobBonus[kLuk] + v.extra[kLuk]) / 3) + 1 +
                       9 * (c[kCrit9Extra2] + c[kCrit9Extra1] + c[kCrit9Extra3] + c[kCrit9]) +
                       5 * (c[kCrit5] + c[kCrit5Extra]) + c[kCrit1] + 10 * c[kGloria];
-  return convert::TextEquals(weaponText, data::WeaponTypeName[kKatar]) ? 2 * rate : rate;
+  return weaponText == data::WeaponTypeName[kKatar] ? 2 * rate : rate;
 }
 
 }  // namespace varneth::calc

@@ -14,6 +14,4 @@ inline double ReadBack(std::string_view written, double value) {
   return convert::IsNonFiniteText(written) ? value : convert::LeadingNumber(written);
 }
 
-inline double ThroughText(double value) { return ReadBack(convert::NumberToText(value), value); }
-
 }  // namespace varneth::calc

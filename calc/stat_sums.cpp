@@ -8,6 +8,12 @@ namespace varneth::calc {
 using convert::Floor;
 using convert::NumberToText;
 
+namespace {
+
+double ThroughText(double value) { return ReadBack(NumberToText(value), value); }
+
+}  // namespace
+
 double ConcentrationShare(const StatValues& v, int s, const CheckValues& c, double share) {
   return Floor((v.jobBonus[s] + v.base[s]) * (c[kConcentration] * share));
 }

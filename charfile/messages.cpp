@@ -1,5 +1,7 @@
 #include "charfile/messages.h"
 
+#include "convert/convert.h"
+
 namespace varneth::charfile {
 
 namespace {
@@ -9,15 +11,15 @@ std::string Quoted(std::string_view fileName) { return "「" + std::string(fileN
 std::string Describe(const ParseError& error) {
   switch (error.problem) {
     case Problem::ValueCount:
-      return "値が " + std::to_string(error.valueCount) +
+      return "値が " + convert::NumberToText(error.valueCount) +
              " 個しかありません。キャラクターファイルの値は 169 個 (ver.3)、126 個 (ver.2) "
              "または 63 個 (ver.1) です。";
     case Problem::TooManyValues: return "値が 169 個より多くあります。";
     case Problem::VersionMark: return "値が 169 個のファイルは先頭の値が 3 でなければなりません。";
     case Problem::NotANumber: return "数値ではありません。";
     case Problem::OutOfRange:
-      return "値が " + std::to_string(error.low) + " から " + std::to_string(error.high) +
-             " の範囲にありません。";
+      return "値が " + convert::NumberToText(error.low) + " から " +
+             convert::NumberToText(error.high) + " の範囲にありません。";
     case Problem::NotUtf8: return "文字として読めません (UTF-8 ではありません)。";
   }
   return {};
@@ -26,8 +28,8 @@ std::string Describe(const ParseError& error) {
 }  // namespace
 
 std::string BadFileMessage(std::string_view fileName, const ParseError& error) {
-  return Quoted(fileName) + "の " + std::to_string(error.line) + " 行目: " + Describe(error) +
-         "何も読み込んでいません。";
+  return Quoted(fileName) + "の " + convert::NumberToText(error.line) +
+         " 行目: " + Describe(error) + "何も読み込んでいません。";
 }
 
 std::string UnreadableFileMessage(std::string_view fileName) {

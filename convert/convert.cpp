@@ -183,11 +183,6 @@ std::optional<double> StrictNumber(std::string_view text) {
 std::optional<std::int16_t> RoundToInt16(double value) { return RoundToInt<std::int16_t>(value); }
 std::optional<std::int32_t> RoundToInt32(double value) { return RoundToInt<std::int32_t>(value); }
 
-std::optional<std::int16_t> StrictInt16(std::string_view text) {
-  const auto value = StrictNumber(text);
-  return value ? RoundToInt16(*value) : std::nullopt;
-}
-
 std::optional<std::int32_t> StrictInt32(std::string_view text) {
   const auto value = StrictNumber(text);
   return value ? RoundToInt32(*value) : std::nullopt;

@@ -26,7 +26,6 @@ std::optional<std::int16_t> RoundToInt16(double value);
 std::optional<std::int32_t> RoundToInt32(double value);
 
 // Strict conversion followed by the rounding above.
-std::optional<std::int16_t> StrictInt16(std::string_view text);
 std::optional<std::int32_t> StrictInt32(std::string_view text);
 
 // The largest integer not above the value (as a double, so no range limit).
@@ -50,8 +49,5 @@ enum class Pattern { Int1, Int2, Int3, Fix0_3, Fix0_2, Fix00_2, Fix000_2 };
 // exponent form: large values show all their digits. Non-finite values print as
 // NumberToText does.
 std::string FormatPattern(double value, Pattern pattern);
-
-// Exact comparison, character by character.
-inline bool TextEquals(std::string_view a, std::string_view b) { return a == b; }
 
 }  // namespace varneth::convert

@@ -29,7 +29,7 @@ void BuildWeaponLists(Form1& form, int c) {
     right.AddItem(name);
     left.AddItem(name);
     form.WeaponSlotMap[static_cast<std::size_t>(data::kWeaponSlots * c + n)] =
-        std::to_string(entry);
+        convert::NumberToText(entry);
     ++n;
   }
 }
@@ -42,7 +42,8 @@ void JobSelection(Form1& form, int c) {
   const auto j = static_cast<std::size_t>(job);
   toolkit::ComboBox& levels = *form.Combo2[c];
   levels.Clear();
-  for (int level = 1; level <= data::JobMaxLevel[j]; ++level) levels.AddItem(std::to_string(level));
+  for (int level = 1; level <= data::JobMaxLevel[j]; ++level)
+    levels.AddItem(convert::NumberToText(level));
   levels.SetListIndex(0);
   for (int s = 0; s < data::kStats; ++s) {
     form.Label2[data::kStats * c + s]->SetCaption(

@@ -20,10 +20,10 @@ void FillColumnLists(Form1& form, int c) {
     form.Text1[data::kLevelAndStats * c + k]->SetText("1");
   for (int s = 0; s < data::kStats; ++s) form.Label6[data::kStats * c + s]->SetCaption("0");
   for (std::size_t q = 0; q <= 6; ++q) form.Combo3[c]->AddItem(std::string(data::CavalryName[q]));
-  for (int g = 0; g <= 50; ++g) form.Combo6[c]->AddItem(std::to_string(g));
+  for (int g = 0; g <= 50; ++g) form.Combo6[c]->AddItem(convert::NumberToText(g));
   for (int n = 5; n >= 0; --n) {
-    form.Combo7[c]->AddItem(std::to_string(n));
-    form.Combo8[c]->AddItem(std::to_string(n));
+    form.Combo7[c]->AddItem(convert::NumberToText(n));
+    form.Combo8[c]->AddItem(convert::NumberToText(n));
   }
   for (std::size_t e = 0; e <= 8; ++e) {
     form.Combo9[c]->AddItem(convert::NumberToText(data::ElementRate[e]));

@@ -4,16 +4,14 @@
 
 #include <string>
 
+#include "toolkit/captioned.h"
 #include "toolkit/control.h"
 
 namespace varneth::toolkit {
 
-class CheckBox : public Control {
+class CheckBox : public Captioned<Control> {
  public:
-  CheckBox(std::string name, int index) : Control(Kind::CheckBox, std::move(name), index) {}
-
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
+  CheckBox(std::string name, int index) : Captioned(Kind::CheckBox, std::move(name), index) {}
 
   int Value() const { return value_; }
   // 0, 1 or 2; anything else is refused (returns false).
@@ -22,7 +20,6 @@ class CheckBox : public Control {
   void UserClick() { SetValue(value_ == 1 ? 0 : 1); }
 
  private:
-  std::string caption_;
   int value_ = 0;
 };
 

@@ -46,7 +46,22 @@ using Handler = std::function<void()>;
 
 class Frame;
 
-class Control {
+// What a view watches: its observer is called after every change of its state, by whoever
+// changed it.
+class Observed {
+ public:
+  void SetObserver(Handler observer) { observer_ = std::move(observer); }
+
+ protected:
+  void Changed() const {
+    if (observer_) observer_();
+  }
+
+ private:
+  Handler observer_;
+};
+
+class Control : public Observed {
  public:
   Control(Kind kind, std::string name, int index);
   virtual ~Control() = default;
@@ -66,13 +81,7 @@ class Control {
   Handler onClick;
   Handler onChange;
 
-  // Called after every change of the control's state, by whoever changed it.
-  void SetObserver(Handler observer) { observer_ = std::move(observer); }
-
  protected:
-  void Changed() const {
-    if (observer_) observer_();
-  }
   void RaiseClick() const {
     if (onClick) onClick();
   }
@@ -84,7 +93,6 @@ class Control {
   Kind kind_;
   std::string name_;
   int index_;
-  Handler observer_;
 };
 
 }  // namespace varneth::toolkit

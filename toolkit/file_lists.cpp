@@ -7,11 +7,11 @@
 #include <QStorageInfo>
 #include <QString>
 
+#include "toolkit/q_string.h"
+
 namespace varneth::toolkit {
 
 namespace {
-
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 std::string S(const QString& text) { return text.toStdString(); }
 

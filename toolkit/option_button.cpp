@@ -2,12 +2,6 @@
 
 namespace varneth::toolkit {
 
-void OptionButton::SetCaption(std::string caption) {
-  if (caption == caption_) return;
-  caption_ = std::move(caption);
-  Changed();
-}
-
 void OptionButton::JoinGroup(OptionGroup& group) {
   group_ = &group;
   group.members.push_back(this);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/captioned.h"
 #include "toolkit/control.h"
 
 namespace varneth::toolkit {
@@ -15,12 +16,10 @@ struct OptionGroup {
   std::vector<OptionButton*> members;
 };
 
-class OptionButton : public Control {
+class OptionButton : public Captioned<Control> {
  public:
-  OptionButton(std::string name, int index) : Control(Kind::OptionButton, std::move(name), index) {}
-
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
+  OptionButton(std::string name, int index)
+      : Captioned(Kind::OptionButton, std::move(name), index) {}
 
   bool Value() const { return value_; }
   // Makes this the selected button of its group; the others are cleared without events.
@@ -30,7 +29,6 @@ class OptionButton : public Control {
   void JoinGroup(OptionGroup& group);
 
  private:
-  std::string caption_;
   bool value_ = false;
   OptionGroup* group_ = nullptr;
 };

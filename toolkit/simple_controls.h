@@ -4,31 +4,23 @@
 
 #include <string>
 
+#include "toolkit/captioned.h"
 #include "toolkit/control.h"
 
 namespace varneth::toolkit {
 
-class Label : public Control {
+// A new caption raises nothing.
+class Label : public Captioned<Control> {
  public:
-  Label(std::string name, int index) : Control(Kind::Label, std::move(name), index) {}
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);  // raises nothing
+  Label(std::string name, int index) : Captioned(Kind::Label, std::move(name), index) {}
   void UserClick() const { RaiseClick(); }
-
- private:
-  std::string caption_;
 };
 
-class CommandButton : public Control {
+class CommandButton : public Captioned<Control> {
  public:
   CommandButton(std::string name, int index)
-      : Control(Kind::CommandButton, std::move(name), index) {}
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
+      : Captioned(Kind::CommandButton, std::move(name), index) {}
   void UserClick() const { RaiseClick(); }
-
- private:
-  std::string caption_;
 };
 
 class Frame : public Control {

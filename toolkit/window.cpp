@@ -4,12 +4,6 @@
 
 namespace varneth::toolkit {
 
-void Window::SetCaption(std::string caption) {
-  if (caption == caption_) return;
-  caption_ = std::move(caption);
-  Changed();
-}
-
 void Window::SetOuterHeight(int twips) {
   outerHeight_ = twips;
   Changed();

@@ -6,15 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/captioned.h"
 #include "toolkit/control.h"
 
 namespace varneth::toolkit {
 
-class Window {
+class Window : public Captioned<Observed> {
  public:
-  const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption);
-
   int OuterHeight() const { return outerHeight_; }
   int OuterWidth() const { return outerWidth_; }
   void SetOuterHeight(int twips);
@@ -34,18 +32,11 @@ class Window {
     if (sink_) sink_(text);
   }
 
-  void SetObserver(Handler observer) { observer_ = std::move(observer); }
-
  private:
-  void Changed() const {
-    if (observer_) observer_();
-  }
-  std::string caption_;
   int outerHeight_ = 0;
   int outerWidth_ = 0;
   Control* focus_ = nullptr;
   std::function<void(std::string_view)> sink_;
-  Handler observer_;
 };
 
 }  // namespace varneth::toolkit

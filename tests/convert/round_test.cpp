@@ -68,24 +68,20 @@ TEST(RoundToInt, RangeIsJudgedAfterRounding) {
 TEST(StrictInt, ConvertsStrictlyThenRounds) {
   struct Case {
     std::string_view text;
-    std::optional<std::int16_t> expected16;
-    std::optional<std::int32_t> expected32;
+    std::optional<std::int32_t> expected;
   };
   const std::vector<Case> cases = {
-      {"12", 12, 12},
-      {" 12.5 ", 12, 12},
-      {"13.5", 14, 14},
-      {"-2.5", -2, -2},
-      {"40000", std::nullopt, 40000},
-      {"3e9", std::nullopt, std::nullopt},
-      {"12abc", std::nullopt, std::nullopt},
-      {"", std::nullopt, std::nullopt},
-      {"1e999", std::nullopt, std::nullopt},
+      {"12", 12},
+      {" 12.5 ", 12},
+      {"13.5", 14},
+      {"-2.5", -2},
+      {"40000", 40000},
+      {"3e9", std::nullopt},
+      {"12abc", std::nullopt},
+      {"", std::nullopt},
+      {"1e999", std::nullopt},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(StrictInt16(c.text), c.expected16) << '"' << c.text << '"';
-    EXPECT_EQ(StrictInt32(c.text), c.expected32) << '"' << c.text << '"';
-  }
+  for (const Case& c : cases) EXPECT_EQ(StrictInt32(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(Floor, GoesDownwards) {

@@ -18,37 +18,28 @@
 #include "sheet/form1.h"
 #include "tests/support/permission_checks.h"
 #include "tests/support/state_text.h"
+#include "toolkit/shown_text.h"
 
 namespace varneth::charfile::testing {
 
 using varneth::testing::Differences;
 using varneth::testing::NameOf;
 
-// Every control's state by "Name(index)" (a list by its position, its items apart), the
-// caption and the form-wide state Load touches. The file lists are left out: what they show
-// is the folder's business.
+// Every control's state by "Name(index)" as ShownText gives it (a drop-down list by its
+// position, its items apart), the caption and the form-wide state Load touches. The file,
+// folder and drive lists are left out: what they show is the folder's business.
 inline std::map<std::string, std::string> Snapshot(sheet::Form1& form) {
   using toolkit::Kind;
   std::map<std::string, std::string> state;
   for (const toolkit::Control* c : form.Controls().All()) {
-    std::string value;
-    switch (c->GetKind()) {
-      case Kind::TextBox: value = static_cast<const toolkit::TextBox*>(c)->Text(); break;
-      case Kind::Label: value = static_cast<const toolkit::Label*>(c)->Caption(); break;
-      case Kind::CheckBox:
-        value = std::to_string(static_cast<const toolkit::CheckBox*>(c)->Value());
-        break;
-      case Kind::OptionButton:
-        value = static_cast<const toolkit::OptionButton*>(c)->Value() ? "selected" : "";
-        break;
-      case Kind::ComboBox: {
-        const auto* list = static_cast<const toolkit::ComboBox*>(c);
-        value = std::to_string(list->ListIndex());
-        std::string& items = state[NameOf(*c) + " items"];
-        for (const std::string& item : list->Items()) items += item + "|";
-        break;
-      }
-      default: continue;
+    const Kind kind = c->GetKind();
+    if (kind == Kind::FileList || kind == Kind::DirList || kind == Kind::DriveList) continue;
+    if (kind == Kind::Frame || kind == Kind::Line) continue;
+    std::string value = toolkit::ShownText(*c);
+    if (kind == Kind::ComboBox) {
+      value = std::to_string(static_cast<const toolkit::ComboBox*>(c)->ListIndex());
+      std::string& items = state[NameOf(*c) + " items"];
+      for (const std::string& item : *toolkit::EntriesOf(*c)) items += item + "|";
     }
     state[NameOf(*c)] = value;
   }

@@ -184,8 +184,8 @@ TEST_F(SaveLoad, LoadsHandWrittenFilesOfEveryVersion) {
         {"Check32(0)", "1"},
         {"Combo3(0)", "3"},
         {"Combo4(0)", "3"},
-        {"Option2(2)", "selected"},
-        {"Option2(0)", ""},
+        {"Option2(2)", "1"},
+        {"Option2(0)", "0"},
         {"Text11(0)", "5"},
         {"Text19(0)", "6"}}},
   };

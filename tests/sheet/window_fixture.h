@@ -18,6 +18,7 @@
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/file_lists.h"
+#include "toolkit/shown_text.h"
 #include "toolkit/simple_controls.h"
 #include "toolkit/text_box.h"
 
@@ -33,16 +34,7 @@ using varneth::testing::NameOf;
 
 // The caption or text a control shows; empty for kinds without one.
 inline std::string ContentOf(const toolkit::Control& c) {
-  using toolkit::Kind;
-  switch (c.GetKind()) {
-    case Kind::Label: return static_cast<const toolkit::Label&>(c).Caption();
-    case Kind::TextBox: return static_cast<const toolkit::TextBox&>(c).Text();
-    case Kind::CheckBox: return static_cast<const toolkit::CheckBox&>(c).Caption();
-    case Kind::OptionButton: return static_cast<const toolkit::OptionButton&>(c).Caption();
-    case Kind::CommandButton: return static_cast<const toolkit::CommandButton&>(c).Caption();
-    case Kind::Frame: return static_cast<const toolkit::Frame&>(c).caption;
-    default: return {};
-  }
+  return c.GetKind() == toolkit::Kind::TextBox ? toolkit::ShownText(c) : toolkit::CaptionOf(c);
 }
 
 // Where the control shows in the client area: a held control sits inside its frame.

@@ -2,12 +2,9 @@
 
 #include <vector>
 
-#include "toolkit/check_box.h"
-#include "toolkit/combo_box.h"
 #include "toolkit/file_lists.h"
-#include "toolkit/option_button.h"
+#include "toolkit/shown_text.h"
 #include "toolkit/simple_controls.h"
-#include "toolkit/text_box.h"
 
 namespace varneth::soak {
 
@@ -41,38 +38,18 @@ int ColumnOf(const toolkit::Control& control) {
 
 std::string StateOf(const toolkit::Control& control) {
   using toolkit::Kind;
-  switch (control.GetKind()) {
-    case Kind::TextBox: return static_cast<const toolkit::TextBox&>(control).Text();
-    case Kind::Label: return static_cast<const toolkit::Label&>(control).Caption();
-    case Kind::CommandButton: return static_cast<const toolkit::CommandButton&>(control).Caption();
-    case Kind::CheckBox: {
-      const auto& box = static_cast<const toolkit::CheckBox&>(control);
-      return std::to_string(box.Value()) + ' ' + box.Caption();
-    }
-    case Kind::OptionButton: {
-      const auto& option = static_cast<const toolkit::OptionButton&>(control);
-      return (option.Value() ? "1 " : "0 ") + option.Caption();
-    }
-    case Kind::ComboBox: {
-      const auto& list = static_cast<const toolkit::ComboBox&>(control);
-      return std::to_string(list.ListIndex()) + ' ' + Joined(list.Items());
-    }
-    case Kind::FileList: {
-      const auto& list = static_cast<const toolkit::FileList&>(control);
-      return list.Folder() + ' ' + std::to_string(list.ListIndex()) + ' ' + Joined(list.Items());
-    }
-    case Kind::DirList: {
-      const auto& list = static_cast<const toolkit::DirList&>(control);
-      return list.Path() + ' ' + Joined(list.Entries());
-    }
-    case Kind::DriveList: {
-      const auto& list = static_cast<const toolkit::DriveList&>(control);
-      return std::to_string(list.ListIndex()) + ' ' + list.Drive();
-    }
-    case Kind::Frame:
-    case Kind::Line: break;
+  std::string state = toolkit::ShownText(control);
+  // A box's value stands first; its caption after it.
+  if (control.GetKind() == Kind::CheckBox || control.GetKind() == Kind::OptionButton) {
+    state += ' ' + toolkit::CaptionOf(control);
   }
-  return {};
+  if (control.GetKind() == Kind::FileList) {
+    state += ' ' + static_cast<const toolkit::FileList&>(control).Folder();
+  }
+  if (const std::vector<std::string>* entries = toolkit::EntriesOf(control)) {
+    state += ' ' + Joined(*entries);
+  }
+  return state;
 }
 
 }  // namespace varneth::soak

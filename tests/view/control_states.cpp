@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "toolkit/shown_text.h"
+
 namespace varneth::view::testing {
 
 namespace {
@@ -31,33 +33,20 @@ std::string ListState(const List& list) {
   return Joined(list.Items()) + " @" + std::to_string(list.ListIndex());
 }
 
+// What the model shows, in the form the widget side below is read into.
 std::string ModelText(const toolkit::Control& c) {
   switch (c.GetKind()) {
-    case Kind::Label: return static_cast<const toolkit::Label&>(c).Caption();
-    case Kind::TextBox: return static_cast<const toolkit::TextBox&>(c).Text();
     case Kind::ComboBox: return ListState(static_cast<const toolkit::ComboBox&>(c));
     case Kind::DriveList: return ListState(static_cast<const toolkit::DriveList&>(c));
-    case Kind::CheckBox: {
-      const auto& box = static_cast<const toolkit::CheckBox&>(c);
-      return box.Caption() + " =" + std::to_string(box.Value());
-    }
-    case Kind::OptionButton: {
-      const auto& button = static_cast<const toolkit::OptionButton&>(c);
-      return button.Caption() + (button.Value() ? " =1" : " =0");
-    }
-    case Kind::CommandButton: return static_cast<const toolkit::CommandButton&>(c).Caption();
+    case Kind::CheckBox:
+    case Kind::OptionButton: return toolkit::CaptionOf(c) + " =" + toolkit::ShownText(c);
     case Kind::FileList: {
       const auto& list = static_cast<const toolkit::FileList&>(c);
       return list.Folder() + ": " + ListState(list);
     }
-    case Kind::DirList: {
-      const auto& list = static_cast<const toolkit::DirList&>(c);
-      return list.Path() + ": " + Joined(list.Entries());
-    }
-    case Kind::Frame:
-    case Kind::Line: return {};
+    case Kind::DirList: return toolkit::ShownText(c) + ": " + Joined(*toolkit::EntriesOf(c));
+    default: return toolkit::ShownText(c);
   }
-  return {};
 }
 
 std::string ComboShown(const QComboBox& combo) {

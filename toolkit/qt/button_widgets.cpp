@@ -10,13 +10,14 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
 
 namespace varneth::view {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using toolkit::Q;
 
 template <class Base, class Model>
 class ModelButton final : public Base {

@@ -12,13 +12,14 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
+#include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
 
 namespace varneth::view {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using toolkit::Q;
 
 // The entries a list widget shows, kept so that a list the model fills one item at a time is
 // extended rather than rebuilt at every step.

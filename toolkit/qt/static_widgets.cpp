@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/geometry.h"
 
@@ -13,7 +14,7 @@ namespace varneth::view {
 
 namespace {
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+using toolkit::Q;
 
 // The caption as the label shows it. The proportional face's space is a pixel narrower than
 // the classic window's (a third of an em), and the wide labels "HP        /t" and

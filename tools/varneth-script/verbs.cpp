@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QFile>
 
+#include "convert/convert.h"
 #include "sheet/form1.h"
+#include "toolkit/q_string.h"
+#include "toolkit/shown_text.h"
 
 namespace varneth::script {
 
@@ -20,40 +23,6 @@ std::optional<int> ParseInt(std::string_view text) {
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
-}
-
-std::string Show(const Control& c) {
-  switch (c.GetKind()) {
-    case Kind::TextBox: return static_cast<const toolkit::TextBox&>(c).Text();
-    case Kind::Label: return static_cast<const toolkit::Label&>(c).Caption();
-    case Kind::CommandButton: return static_cast<const toolkit::CommandButton&>(c).Caption();
-    case Kind::ComboBox: {
-      const auto& box = static_cast<const toolkit::ComboBox&>(c);
-      return std::to_string(box.ListIndex()) + ":" + box.Text();
-    }
-    case Kind::DriveList: {
-      const auto& box = static_cast<const toolkit::DriveList&>(c);
-      return std::to_string(box.ListIndex()) + ":" + box.Drive();
-    }
-    case Kind::CheckBox: return std::to_string(static_cast<const toolkit::CheckBox&>(c).Value());
-    case Kind::OptionButton:
-      return static_cast<const toolkit::OptionButton&>(c).Value() ? "1" : "0";
-    case Kind::FileList: return static_cast<const toolkit::FileList&>(c).FileName();
-    case Kind::DirList: return static_cast<const toolkit::DirList&>(c).Path();
-    case Kind::Frame:
-    case Kind::Line: break;
-  }
-  return {};
-}
-
-const std::vector<std::string>* Entries(const Control& c) {
-  switch (c.GetKind()) {
-    case Kind::ComboBox: return &static_cast<const toolkit::ComboBox&>(c).Items();
-    case Kind::DriveList: return &static_cast<const toolkit::DriveList&>(c).Items();
-    case Kind::FileList: return &static_cast<const toolkit::FileList&>(c).Items();
-    case Kind::DirList: return &static_cast<const toolkit::DirList&>(c).Entries();
-    default: return nullptr;
-  }
 }
 
 // Performs a user click; false when the control is not clickable.
@@ -91,7 +60,8 @@ Result Resolve(const Call& call, Target& target) {
     return ScriptError{"no control " + std::string(call.words[0]) + "(" +
                        std::string(call.words[1]) + ")"};
   }
-  target.label = target.control->Name() + "(" + std::to_string(target.control->Index()) + ")";
+  target.label =
+      target.control->Name() + "(" + convert::NumberToText(target.control->Index()) + ")";
   return std::nullopt;
 }
 
@@ -108,15 +78,13 @@ Result Caption(const Call& call) {
 }
 
 Result Size(const Call& call) {
-  call.out << "Size=" << call.form.window.OuterHeight() << ' ' << call.form.window.OuterWidth()
-           << '\n';
+  call.out << "Size=" << convert::NumberToText(call.form.window.OuterHeight()) << ' '
+           << convert::NumberToText(call.form.window.OuterWidth()) << '\n';
   return std::nullopt;
 }
 
 Result Cat(const Call& call) {
-  QFile file(
-      QDir(QString::fromStdString(call.form.workingFolder))
-          .filePath(QString::fromUtf8(call.text.data(), static_cast<qsizetype>(call.text.size()))));
+  QFile file(QDir(toolkit::Q(call.form.workingFolder)).filePath(toolkit::Q(call.text)));
   if (!file.open(QIODevice::ReadOnly)) return ScriptError{"cannot read " + std::string(call.text)};
   const QByteArray bytes = file.readAll();
   call.out << call.text << '='
@@ -152,17 +120,18 @@ Result ShowControl(const Call& call) {
   if (Result error = Resolve(call, t)) return error;
   const Kind kind = t.control->GetKind();
   if (kind == Kind::Frame || kind == Kind::Line) return ScriptError{"nothing to show: " + t.label};
-  call.out << t.label << '=' << Escape(Show(*t.control)) << '\n';
+  call.out << t.label << '=' << Escape(toolkit::ShownText(*t.control)) << '\n';
   return std::nullopt;
 }
 
 Result List(const Call& call) {
   Target t;
   if (Result error = Resolve(call, t)) return error;
-  const std::vector<std::string>* entries = Entries(*t.control);
+  const std::vector<std::string>* entries = toolkit::EntriesOf(*t.control);
   if (entries == nullptr) return ScriptError{"not a list: " + t.label};
   for (std::size_t k = 0; k < entries->size(); ++k) {
-    call.out << t.label << '[' << k << "]=" << Escape((*entries)[k]) << '\n';
+    call.out << t.label << '[' << convert::NumberToText(static_cast<double>(k))
+             << "]=" << Escape((*entries)[k]) << '\n';
   }
   return std::nullopt;
 }

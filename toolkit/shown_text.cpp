@@ -1,0 +1,66 @@
+#include "toolkit/shown_text.h"
+
+#include "convert/convert.h"
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/file_lists.h"
+#include "toolkit/option_button.h"
+#include "toolkit/simple_controls.h"
+#include "toolkit/text_box.h"
+
+namespace varneth::toolkit {
+
+namespace {
+
+template <class T>
+const T& As(const Control& control) {
+  return static_cast<const T&>(control);
+}
+
+}  // namespace
+
+std::string ShownText(const Control& control) {
+  switch (control.GetKind()) {
+    case Kind::TextBox: return As<TextBox>(control).Text();
+    case Kind::Label:
+    case Kind::CommandButton: return CaptionOf(control);
+    case Kind::ComboBox: {
+      const auto& box = As<ComboBox>(control);
+      return convert::NumberToText(box.ListIndex()) + ":" + box.Text();
+    }
+    case Kind::DriveList: {
+      const auto& box = As<DriveList>(control);
+      return convert::NumberToText(box.ListIndex()) + ":" + box.Drive();
+    }
+    case Kind::CheckBox: return convert::NumberToText(As<CheckBox>(control).Value());
+    case Kind::OptionButton: return As<OptionButton>(control).Value() ? "1" : "0";
+    case Kind::FileList: return As<FileList>(control).FileName();
+    case Kind::DirList: return As<DirList>(control).Path();
+    case Kind::Frame:
+    case Kind::Line: break;
+  }
+  return {};
+}
+
+std::string CaptionOf(const Control& control) {
+  switch (control.GetKind()) {
+    case Kind::Label: return As<Label>(control).Caption();
+    case Kind::CommandButton: return As<CommandButton>(control).Caption();
+    case Kind::CheckBox: return As<CheckBox>(control).Caption();
+    case Kind::OptionButton: return As<OptionButton>(control).Caption();
+    case Kind::Frame: return As<Frame>(control).caption;
+    default: return {};
+  }
+}
+
+const std::vector<std::string>* EntriesOf(const Control& control) {
+  switch (control.GetKind()) {
+    case Kind::ComboBox: return &As<ComboBox>(control).Items();
+    case Kind::DriveList: return &As<DriveList>(control).Items();
+    case Kind::FileList: return &As<FileList>(control).Items();
+    case Kind::DirList: return &As<DirList>(control).Entries();
+    default: return nullptr;
+  }
+}
+
+}  // namespace varneth::toolkit

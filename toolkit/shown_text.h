@@ -1,0 +1,23 @@
+#pragma once
+// A control's state read as text, whatever its kind: for the script driver's answers and for
+// tests that compare whole windows.
+
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace varneth::toolkit {
+
+// The one value a control shows: a text box's text; a label's or button's caption; a list's
+// "position:text" (a drive list's drive); a check box's value; "1" or "0" for an option
+// button; a file list's chosen file name; a folder list's path; empty for frames and lines.
+std::string ShownText(const Control& control);
+
+// The caption of a label, button, check box, option button or frame; empty for the others.
+std::string CaptionOf(const Control& control);
+
+// The entries of a list (drop-down, drive, file or folder list); null for other kinds.
+const std::vector<std::string>* EntriesOf(const Control& control);
+
+}  // namespace varneth::toolkit
