@@ -1,6 +1,7 @@
 #include "charfile/format.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <QByteArrayView>
@@ -22,17 +23,35 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsUtf16(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  // Without a mark, a digit or sign as the first character gives a NUL beside it.
+  return bytes.size() >= 2 && (bytes[0] == '\0') != (bytes[1] == '\0');
+}
+
+// The lines of the file, each without its end (CR LF, LF or CR); a file that ends with a
+// line end has no empty line after it.
+std::vector<std::string_view> Lines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  while (!bytes.empty()) {
+    const std::size_t end = std::min(bytes.find_first_of("\r\n"), bytes.size());
+    lines.push_back(bytes.substr(0, end));
+    std::size_t next = end + 1;
+    if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') ++next;
+    bytes.remove_prefix(std::min(next, bytes.size()));
+  }
+  return lines;
+}
+
 // The values of the file, up to `limit` of them: a file with more is bad whatever follows.
-std::vector<Token> Split(std::string_view bytes, std::size_t limit) {
+std::vector<Token> Split(const std::vector<std::string_view>& lines, std::size_t limit) {
   std::vector<Token> tokens;
   int line = 0;
-  std::size_t pos = 0;
-  while (pos < bytes.size() && tokens.size() < limit) {
+  for (std::string_view rest : lines) {
+    if (tokens.size() >= limit) break;
     ++line;
-    const std::size_t end = std::min(bytes.find('\n', pos), bytes.size());
-    std::string_view rest = bytes.substr(pos, end - pos);
-    if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
-    pos = end + 1;
     for (;;) {
       const std::size_t comma = rest.find(',');
       tokens.push_back({TrimBlanks(rest.substr(0, comma)), line});
@@ -43,19 +62,36 @@ std::vector<Token> Split(std::string_view bytes, std::size_t limit) {
   return tokens;
 }
 
-std::variant<int, ParseError> VersionOf(const std::vector<Token>& tokens) {
+// A comma is a separator, so a comma inside a value ("1,5") shifts every later value: where
+// the count then fits no version, the comma is the fault to name.
+std::optional<ParseError> CommaIn(const std::vector<std::string_view>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find(',') != std::string_view::npos) {
+      return ParseError{.line = static_cast<int>(i) + 1,
+                        .problem = Problem::Comma,
+                        .value = std::string(TrimBlanks(lines[i]))};
+    }
+  }
+  return std::nullopt;
+}
+
+std::variant<int, ParseError> VersionOf(const std::vector<Token>& tokens,
+                                        const std::vector<std::string_view>& lines) {
   const auto count = static_cast<int>(tokens.size());
   if (count == ValueCount(3)) {
     if (convert::StrictNumber(tokens.front().text) == 3.0) return 3;
-    return ParseError{.line = tokens.front().line, .problem = Problem::VersionMark};
+    return ParseError{.line = tokens.front().line,
+                      .problem = Problem::VersionMark,
+                      .value = std::string(tokens.front().text)};
   }
   // The older versions carry no mark: their count alone tells them.
   if (count == ValueCount(2)) return 2;
   if (count == ValueCount(1)) return 1;
+  if (auto comma = CommaIn(lines)) return *comma;
   if (count > ValueCount(3)) {
     return ParseError{.line = tokens.back().line, .problem = Problem::TooManyValues};
   }
-  return ParseError{.line = count == 0 ? 1 : tokens.back().line + 1,
+  return ParseError{.line = std::max(static_cast<int>(lines.size()), 1),
                     .problem = Problem::ValueCount,
                     .valueCount = count};
 }
@@ -64,20 +100,27 @@ std::variant<int, ParseError> VersionOf(const std::vector<Token>& tokens) {
 std::optional<ParseError> ReadValue(const Token& token, const Place& place, int job,
                                     const KeptLists& kept, Value& value) {
   value.text = std::string(token.text);
+  const auto error = [&](Problem problem) {
+    return ParseError{.line = token.line, .problem = problem, .value = value.text};
+  };
   if (place.field == Field::Weapon || place.field == Field::WeaponPlus) {
     const QByteArrayView bytes(token.text.data(), static_cast<qsizetype>(token.text.size()));
-    if (bytes.isValidUtf8()) return std::nullopt;
-    return ParseError{.line = token.line, .problem = Problem::NotUtf8};
+    if (!bytes.isValidUtf8()) return error(Problem::NotUtf8);
+    // Save writes the number the text begins with: it must be one a file can hold.
+    if (!std::isfinite(convert::LeadingNumber(token.text))) return error(Problem::Unwritable);
+    return std::nullopt;
   }
   const std::optional<double> number = convert::StrictNumber(token.text);
-  if (!number) return ParseError{.line = token.line, .problem = Problem::NotANumber};
+  if (!number) return error(Problem::NotANumber);
   value.number = *number;
   const std::optional<Range> range = AcceptedRange(place, job, kept);
   if (!range) return std::nullopt;
   const std::optional<std::int16_t> whole = convert::RoundToInt16(*number);
   if (!whole || *whole < range->low || *whole > range->high) {
-    return ParseError{
-        .line = token.line, .problem = Problem::OutOfRange, .low = range->low, .high = range->high};
+    ParseError outside = error(Problem::OutOfRange);
+    outside.low = range->low;
+    outside.high = range->high;
+    return outside;
   }
   value.whole = *whole;
   return std::nullopt;
@@ -87,8 +130,12 @@ std::optional<ParseError> ReadValue(const Token& token, const Place& place, int 
 
 std::variant<CharacterFile, ParseError> Parse(std::string_view bytes,
                                               const std::array<KeptLists, kColumns>& kept) {
-  const std::vector<Token> tokens = Split(bytes, static_cast<std::size_t>(ValueCount(3)) + 1);
-  const auto version = VersionOf(tokens);
+  if (IsUtf16(bytes)) return ParseError{.line = 1, .problem = Problem::Utf16};
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string_view> lines = Lines(bytes);
+  if (!lines.empty() && TrimBlanks(lines.back()).empty()) lines.pop_back();
+  const std::vector<Token> tokens = Split(lines, static_cast<std::size_t>(ValueCount(3)) + 1);
+  const auto version = VersionOf(tokens, lines);
   if (const auto* error = std::get_if<ParseError>(&version)) return *error;
   CharacterFile file{.version = std::get<int>(version), .values = {}};
   const std::vector<Place>& places = Places(file.version);

@@ -9,6 +9,7 @@
 // the writer, the reader and both walks, so they cannot disagree about the order.
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,28 +31,36 @@ struct CharacterFile {
   std::vector<Value> values;  // one per place of Places(version)
 };
 
+// No character file comes near this: 169 short lines are a few hundred bytes.
+inline constexpr std::size_t kCharacterFileBound = 64 * 1024;
+
 enum class Problem {
   ValueCount,     // fewer than 169 values, and not 126 or 63
   TooManyValues,  // more than 169
   VersionMark,    // 169 values that do not begin with 3
+  Comma,          // a value count that fits no version, with a comma on this line
+  Utf16,          // the whole file is UTF-16, not one byte a character
   NotANumber,
   OutOfRange,
-  NotUtf8,  // a Text11 or Text19 text that is no UTF-8
+  NotUtf8,     // a Text11 or Text19 text that is no UTF-8
+  Unwritable,  // a Text11 or Text19 number beyond the double range: no Save could write it
 };
 
 struct ParseError {
-  // Of the first bad value: for too few values the line after the last one, for too many
-  // the line of the 170th.
+  // Of the first bad value: for too few values the line the file ends at, for too many the
+  // line of the 170th.
   int line = 1;
   Problem problem = Problem::ValueCount;
   int valueCount = 0;  // ValueCount: how many values the file holds
   int low = 0;         // OutOfRange: the accepted range
   int high = 0;
+  std::string value{};  // the bad value as read, where one value is at fault
 };
 
-// Accepts CR LF or bare LF line ends, blanks around a value, commas between values on one
-// line and a last line without its line end. Version: 169 values beginning with 3 is
-// version 3, exactly 126 version 2, exactly 63 version 1.
+// Accepts a UTF-8 byte order mark, CR LF, LF or CR line ends, one empty line at the end (as
+// editors leave it), blanks around a value, commas between values on one line and a last
+// line without its line end. Version: 169 values beginning with 3 is version 3, exactly 126
+// version 2, exactly 63 version 1.
 std::variant<CharacterFile, ParseError> Parse(std::string_view bytes,
                                               const std::array<KeptLists, kColumns>& kept);
 

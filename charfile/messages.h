@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "charfile/format.h"
+#include "fileio/read_file.h"
+#include "fileio/write_file.h"
 
 namespace varneth::charfile {
 
@@ -13,9 +15,9 @@ namespace varneth::charfile {
 inline constexpr std::string_view kWarningText = "そんなことする人嫌いです";
 
 std::string BadFileMessage(std::string_view fileName, const ParseError& error);
-std::string UnreadableFileMessage(std::string_view fileName);
-std::string SaveFailedMessage(std::string_view fileName);
-std::string UnwritableValueMessage(std::string_view fileName);
+std::string ReadFailedMessage(std::string_view fileName, fileio::ReadError error);
+std::string SaveFailedMessage(std::string_view fileName, const fileio::WriteResult& result);
+std::string UnwritableValueMessage(std::string_view fileName, bool hadOldFile);
 std::string RefusedNameMessage(std::string_view name);
 
 }  // namespace varneth::charfile

@@ -75,6 +75,8 @@ class Form1 {
   std::array<std::string, 40> WeaponSlotMap{};
   std::string MemoPath;
   workspace::CalculatorState calculator;
+  // The character file the last Load read: a Save of its own stem writes back to it.
+  std::string loadedCharFile;
 
  private:
   void BindArrays();

@@ -22,6 +22,8 @@ void JobLevelSelection(Form1& form, int column);
 // Base level and stat points.
 void RecalcPointsFixed(Form1& form, int column);
 void RecalcPointsVariable(Form1& form, int column);
+// The base level that "Lv可変" shows for the column's stats as they stand.
+double VariableLevel(const Form1& form, int column);
 void Text1Change(Form1& form, int index);
 void Command1Click(Form1& form, int index);
 void Option1Click(Form1& form, int index);

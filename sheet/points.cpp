@@ -44,6 +44,8 @@ void RecalcPointsFixed(Form1& form, int c) {
   RecalcColumn(form, c);
 }
 
+double VariableLevel(const Form1& form, int c) { return calc::LowestLevel(SpentOnStats(form, c)); }
+
 void RecalcPointsVariable(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
   const double level = calc::LowestLevel(spent);

@@ -1,5 +1,6 @@
 // Save and Load over the window. Save gathers every value first and writes the file in one
-// piece through a temporary file, so an old file survives any failure; Load reads and
+// piece through the one atomic writer, so an old file survives any failure, and repairs the
+// window only once the file is written; Load reads at most a bound without blocking and
 // checks the whole file before the first control changes, so a bad file changes nothing.
 
 #include "sheet/save_load.h"
@@ -10,16 +11,17 @@
 #include <string_view>
 #include <variant>
 
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QString>
 
 #include "charfile/format.h"
 #include "charfile/messages.h"
 #include "convert/convert.h"
+#include "fileio/read_file.h"
+#include "fileio/write_file.h"
 #include "sheet/form1.h"
+#include "sheet/handlers.h"
 
 namespace varneth::sheet {
 
@@ -38,9 +40,29 @@ QString PathInWorkingFolder(const Form1& form, const std::string& name) {
   return QDir(QString::fromStdString(form.workingFolder)).filePath(QString::fromStdString(name));
 }
 
-// The number Save writes for the place. A negative stat or extra bonus is repaired first,
-// through its control, so that the stat's point computation runs as after an edit.
-double ReadPlace(Form1& form, const Place& place) {
+// A negative stat or extra bonus is repaired before it is written: a stat or the base
+// level to "1", an extra bonus to "0", each through its control so that its handling runs as
+// after an edit. The repair waits until the file is written, so a failed Save changes
+// nothing; the value written is the one the repair will leave.
+struct Repair {
+  toolkit::TextBox* box = nullptr;
+  toolkit::Label* label = nullptr;
+};
+
+double Repaired(const Form1& form, const Place& place, double value) {
+  if (value >= 0) return value;
+  if (place.field == Field::ExtraBonus) return 0;
+  // The base level in "Lv可変" is rewritten by its own handling to the level that pays.
+  const bool variableLevel =
+      place.slot == 0 && form.LevelFixed[static_cast<std::size_t>(place.column)] == 0;
+  if (variableLevel) {
+    return convert::LeadingNumber(convert::NumberToText(VariableLevel(form, place.column)));
+  }
+  return 1;
+}
+
+// The number Save writes for the place, and the repair it needs.
+double ReadPlace(Form1& form, const Place& place, std::vector<Repair>& repairs) {
   const int c = place.column;
   switch (place.field) {
     case Field::VersionMark: return 3;
@@ -48,13 +70,15 @@ double ReadPlace(Form1& form, const Place& place) {
     case Field::JobLevel: return form.Combo2[c]->ListIndex();
     case Field::LevelOrStat: {
       toolkit::TextBox& box = *form.Text1[data::kLevelAndStats * c + place.slot];
-      if (convert::LeadingNumber(box.Text()) < 0) box.SetText("1");
-      return convert::LeadingNumber(box.Text());
+      const double value = convert::LeadingNumber(box.Text());
+      if (value < 0) repairs.push_back({.box = &box});
+      return Repaired(form, place, value);
     }
     case Field::ExtraBonus: {
       toolkit::Label& label = *form.Label6[data::kStats * c + place.slot];
-      if (convert::LeadingNumber(label.Caption()) < 0) label.SetCaption("0");
-      return convert::LeadingNumber(label.Caption());
+      const double value = convert::LeadingNumber(label.Caption());
+      if (value < 0) repairs.push_back({.label = &label});
+      return Repaired(form, place, value);
     }
     case Field::Check: return form.Check[static_cast<std::size_t>(place.slot)][c]->Value();
     case Field::List: return ListOf(form, place).ListIndex();
@@ -95,53 +119,58 @@ void AssignPlace(Form1& form, const Place& place, const Value& value) {
   }
 }
 
-void Save(Form1& form) {
-  const std::string& stem = form.Text6->Text();
-  if (stem.empty() || form.Combo1[0]->ListIndex() < 0) {
-    form.window.ShowWarning(kWarningText);
-    return;
-  }
-  // Character files live in the working folder, where File1 lists them.
-  if (stem.find_first_of("/\\") != std::string::npos) {
-    form.window.ShowWarning(RefusedNameMessage(stem));
-    return;
-  }
-  const std::string name = stem + form.CharFileExtension;
-  QSaveFile file(PathInWorkingFolder(form, name));
-  if (!file.open(QIODevice::WriteOnly)) {
-    form.window.ShowWarning(SaveFailedMessage(name));
-    return;
-  }
-  std::vector<double> values;
-  for (const Place& place : Places(3)) values.push_back(ReadPlace(form, place));
-  // A value typed beyond the double range would be written as a text no Load reads back.
-  if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) {
-    form.window.ShowWarning(UnwritableValueMessage(name));
-    return;
-  }
-  const std::string bytes = Format(values);
-  const auto size = static_cast<qint64>(bytes.size());
-  // Without a commit the temporary file is removed and the old file stays as it was. The
-  // explicit flush matters: a commit does not notice a write that fails in its own flush.
-  if (file.write(bytes.data(), size) != size || !file.flush() || !file.commit()) {
-    form.window.ShowWarning(SaveFailedMessage(name));
-    return;
-  }
-  form.window.SetCaption(form.TitleText + " save : " + name);
-}
-
 std::string WithoutLastFourCharacters(const std::string& name) {
   QString text = QString::fromStdString(name);
   text.chop(4);
   return text.toStdString();
 }
 
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes;
+// The file a Save of the stem writes: the file last loaded when the stem is still its own
+// (whatever the case of its extension), else the stem with the extension.
+std::string FileNameFor(const Form1& form, const std::string& stem) {
+  if (!form.loadedCharFile.empty() && WithoutLastFourCharacters(form.loadedCharFile) == stem) {
+    return form.loadedCharFile;
+  }
+  return stem + form.CharFileExtension;
+}
+
+void Save(Form1& form) {
+  const std::string& stem = form.Text6->Text();
+  if (stem.empty() || form.Combo1[0]->ListIndex() < 0) {
+    form.window.ShowWarning(kWarningText);
+    return;
+  }
+  // Character files live in the working folder, where File1 lists them; a NUL would cut
+  // the name short.
+  if (stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+    form.window.ShowWarning(RefusedNameMessage(stem));
+    return;
+  }
+  const std::string name = FileNameFor(form, stem);
+  const QString path = PathInWorkingFolder(form, name);
+  std::vector<double> values;
+  std::vector<Repair> repairs;
+  for (const Place& place : Places(3)) values.push_back(ReadPlace(form, place, repairs));
+  // A value typed beyond the double range would be written as a text no Load reads back.
+  if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) {
+    form.window.ShowWarning(UnwritableValueMessage(name, QFileInfo::exists(path)));
+    return;
+  }
+  const fileio::WriteResult written =
+      fileio::WriteWholeFile(path.toStdString(), Format(values), kCharacterFileBound);
+  if (written.error == fileio::WriteError::NameRefused) {
+    form.window.ShowWarning(RefusedNameMessage(stem));
+    return;
+  }
+  if (written.error != fileio::WriteError::None) {
+    form.window.ShowWarning(SaveFailedMessage(name, written));
+    return;
+  }
+  for (const Repair& repair : repairs) {
+    if (repair.box) repair.box->SetText("1");
+    if (repair.label) repair.label->SetCaption("0");
+  }
+  form.window.SetCaption(form.TitleText + " save : " + name);
 }
 
 void Load(Form1& form) {
@@ -150,9 +179,10 @@ void Load(Form1& form) {
     form.window.ShowWarning(kWarningText);
     return;
   }
-  const std::optional<QByteArray> bytes = ReadWholeFile(PathInWorkingFolder(form, name));
-  if (!bytes) {
-    form.window.ShowWarning(UnreadableFileMessage(name));
+  const fileio::ReadResult read =
+      fileio::ReadWholeFile(PathInWorkingFolder(form, name).toStdString(), kCharacterFileBound);
+  if (read.error != fileio::ReadError::None) {
+    form.window.ShowWarning(ReadFailedMessage(name, read.error));
     return;
   }
   std::array<KeptLists, data::kColumns> kept;
@@ -160,8 +190,7 @@ void Load(Form1& form) {
     kept[static_cast<std::size_t>(c)] = {static_cast<int>(form.Combo2[c]->Items().size()),
                                          static_cast<int>(form.Combo4[c]->Items().size())};
   }
-  const auto parsed =
-      Parse(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())), kept);
+  const auto parsed = Parse(read.bytes, kept);
   if (const auto* error = std::get_if<ParseError>(&parsed)) {
     form.window.ShowWarning(BadFileMessage(name, *error));
     return;
@@ -169,6 +198,7 @@ void Load(Form1& form) {
   const auto& charFile = std::get<CharacterFile>(parsed);
   form.window.SetCaption(form.TitleText + " open : " + name);
   // A following Save writes back to the same file.
+  form.loadedCharFile = name;
   form.Text6->SetText(WithoutLastFourCharacters(name));
   const std::vector<Place>& places = Places(charFile.version);
   for (std::size_t i = 0; i < places.size(); ++i) AssignPlace(form, places[i], charFile.values[i]);

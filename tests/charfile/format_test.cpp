@@ -125,9 +125,9 @@ TEST(Parse, TellsTheVersionByTheNumberOfValues) {
       {63, 3, 1, {}, 0},
       {126, 7, 2, {}, 0},
       {169, 7, 0, Problem::VersionMark, 1},
-      {168, 3, 0, Problem::ValueCount, 169},
-      {127, 3, 0, Problem::ValueCount, 128},
-      {62, 3, 0, Problem::ValueCount, 63},
+      {168, 3, 0, Problem::ValueCount, 168},
+      {127, 3, 0, Problem::ValueCount, 127},
+      {62, 3, 0, Problem::ValueCount, 62},
       {170, 3, 0, Problem::TooManyValues, 170},
       {400, 3, 0, Problem::TooManyValues, 170},
       {0, 3, 0, Problem::ValueCount, 1},
@@ -237,6 +237,79 @@ TEST(Parse, NamesTheLineOfTheBadValueWhenValuesShareALine) {
 TEST(Parse, ReportsTheEarliestOfSeveralBadValues) {
   const std::string file = WithLine(WithLine(SampleFile(3), 100, "x"), 17, "99");
   EXPECT_EQ(std::get<ParseError>(Parse(file, kFreshLists)).line, 18);
+}
+
+}  // namespace
+}  // namespace varneth::charfile
+
+namespace varneth::charfile {
+namespace {
+
+std::string WithLineEnds(const std::string& file, std::string_view end) {
+  std::string out;
+  for (std::size_t begin = 0; begin < file.size();) {
+    const std::size_t stop = file.find("\r\n", begin);
+    out += file.substr(begin, stop - begin);
+    out += end;
+    begin = stop + 2;
+  }
+  return out;
+}
+
+TEST(Parse, AcceptsWhatCommonEditorsLeave) {
+  const std::string file = SampleFile(3);
+  const auto expected = TextsOf(std::get<CharacterFile>(Parse(file, kFreshLists)));
+  struct Case {
+    std::string_view name;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"a UTF-8 byte order mark", "\xEF\xBB\xBF" + file},
+      {"one empty line at the end", file + "\r\n"},
+      {"one blank line at the end", file + "  "},
+      {"CR line ends", WithLineEnds(file, "\r")},
+      {"LF line ends and an empty last line", WithLineEnds(file, "\n") + "\n"},
+      {"a mark and CR line ends", "\xEF\xBB\xBF" + WithLineEnds(file, "\r") + "\r"},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = Parse(c.bytes, kFreshLists);
+    const auto* read = std::get_if<CharacterFile>(&parsed);
+    ASSERT_NE(read, nullptr) << c.name;
+    EXPECT_EQ(TextsOf(*read), expected) << c.name;
+  }
+}
+
+TEST(Parse, NamesWhatIsWrongWithANearlyValidFile) {
+  const std::string file = SampleFile(3);
+  std::string utf16 = "\xFF\xFE";
+  for (const char c : file) utf16 += std::string{c, '\0'};
+  struct Case {
+    std::string_view name;
+    std::string bytes;
+    Problem problem;
+    int line;
+    std::string value = {};
+  };
+  const std::vector<Case> cases = {
+      {"UTF-16 with its mark", utf16, Problem::Utf16, 1},
+      {"UTF-16 without a mark", utf16.substr(2), Problem::Utf16, 1},
+      {"a comma inside a value", WithLine(file, 19, "1,5"), Problem::Comma, 20, "1,5"},
+      {"two empty lines at the end", file + "\r\n\r\n", Problem::TooManyValues, 170},
+      {"two lines", "3\r\n7\r\n", Problem::ValueCount, 2},
+      {"two lines, the last without its end", "3\r\n7", Problem::ValueCount, 2},
+      {"a weapon beyond the double range", WithLine(file, 85, "1e309"), Problem::Unwritable, 86,
+       "1e309"},
+      {"a weapon of 20 000 digits", WithLine(file, 86, std::string(20000, '9')),
+       Problem::Unwritable, 87, std::string(20000, '9')},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = Parse(c.bytes, kFreshLists);
+    const auto* error = std::get_if<ParseError>(&parsed);
+    ASSERT_NE(error, nullptr) << c.name;
+    EXPECT_EQ(error->problem, c.problem) << c.name;
+    EXPECT_EQ(error->line, c.line) << c.name;
+    EXPECT_EQ(error->value, c.value) << c.name;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // A file that is missing, unreadable or bad in any value shows one message naming the file
 // (and the line of the first bad value) and changes nothing in the window: not the caption,
 // not Text6, not one control of any column.
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,7 @@
 
 #include "charfile/messages.h"
 #include "form_fixture.h"
+#include "tests/support/file_system.h"
 
 namespace varneth::charfile::testing {
 namespace {
@@ -83,7 +88,8 @@ TEST_F(LoadBadFile, ATruncatedFileOrAnXOnAnyLineLoadsNothing) {
     // 126 and 63 values are the older versions' files, whatever they hold.
     if (count == 126 || count == 63) continue;
     const std::vector<std::string> head(good.begin(), good.begin() + static_cast<long>(count));
-    ExpectRefused(Lines(head), static_cast<int>(count) + 1,
+    // Reported at the line the file ends at.
+    ExpectRefused(Lines(head), static_cast<int>(std::max<std::size_t>(count, 1)),
                   "truncated to " + std::to_string(count));
   }
   for (std::size_t index = 0; index < good.size(); ++index) {
@@ -100,7 +106,8 @@ TEST_F(LoadBadFile, AFileThatVanishedOrCannotBeReadLoadsNothing) {
   ASSERT_TRUE(form->File1->UserPick("gone.ary"));
   QFile::remove(folder.filePath(QStringLiteral("gone.ary")));
   form->Command3[1]->UserClick();
-  EXPECT_EQ(messages, std::vector<std::string>{UnreadableFileMessage("gone.ary")});
+  EXPECT_EQ(messages,
+            std::vector<std::string>{ReadFailedMessage("gone.ary", fileio::ReadError::NotFound)});
   EXPECT_TRUE(form->File1->Items() == std::vector<std::string>{"keep.ary"});
   messages.clear();
   EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{});
@@ -114,8 +121,90 @@ TEST_F(LoadBadFile, AFileThatVanishedOrCannotBeReadLoadsNothing) {
     const PermissionChecksOn checks;
     form->Command3[1]->UserClick();
   }
-  EXPECT_EQ(messages, std::vector<std::string>{UnreadableFileMessage("locked.ary")});
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          ReadFailedMessage("locked.ary", fileio::ReadError::Unreadable)});
   EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{});
+}
+
+TEST_F(LoadBadFile, AListedFileSwappedForNoPlainFileEndsAtOnce) {
+  using varneth::testing::MakeDeviceNode;
+  using varneth::testing::MakeFifo;
+  struct Case {
+    std::string name;
+    std::function<bool(const std::string& path)> swap;
+    fileio::ReadError error;
+  };
+  const auto link = [this](const std::string& to) {
+    return [this, to](const std::string& path) {
+      return ::symlink(PathOf(to).c_str(), path.c_str()) == 0;
+    };
+  };
+  ASSERT_TRUE(MakeFifo(PathOf("fifo")));
+  const bool devices = MakeDeviceNode(PathOf("zero"), 1, 5);
+  std::vector<Case> cases = {
+      {"a FIFO", [](const std::string& path) { return MakeFifo(path); },
+       fileio::ReadError::NotRegularFile},
+      {"a link to a FIFO", link("fifo"), fileio::ReadError::NotRegularFile},
+      {"a folder",
+       [](const std::string& path) { return QDir().mkdir(QString::fromStdString(path)); },
+       fileio::ReadError::NotRegularFile},
+      {"a sparse file of 3 GiB",
+       [](const std::string& path) {
+         std::ofstream{path};
+         return ::truncate(path.c_str(), 3LL << 30) == 0;
+       },
+       fileio::ReadError::TooLarge},
+  };
+  if (devices) {
+    cases.push_back({"a device of zeros",
+                     [](const std::string& path) { return MakeDeviceNode(path, 1, 5); },
+                     fileio::ReadError::NotRegularFile});
+    cases.push_back(
+        {"a link to a device of zeros", link("zero"), fileio::ReadError::NotRegularFile});
+  }
+  for (const Case& c : cases) {
+    WriteFile("swapped.ary", Lines(good));
+    form->File1->Refresh();
+    ASSERT_TRUE(form->File1->UserPick("swapped.ary")) << c.name;
+    ASSERT_TRUE(QFile::remove(folder.filePath(QStringLiteral("swapped.ary")))) << c.name;
+    ASSERT_TRUE(c.swap(PathOf("swapped.ary"))) << c.name;
+    form->Command3[1]->UserClick();
+    EXPECT_EQ(messages, std::vector<std::string>{ReadFailedMessage("swapped.ary", c.error)})
+        << c.name;
+    messages.clear();
+    EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{}) << c.name;
+    QFile::remove(folder.filePath(QStringLiteral("swapped.ary")));
+    QDir().rmdir(folder.filePath(QStringLiteral("swapped.ary")));
+  }
+  if (!devices) GTEST_SKIP() << "mknod needs root: the device node cases did not run";
+}
+
+TEST_F(LoadBadFile, MessagesNameTheLineTheValueAndTheFault) {
+  struct Case {
+    std::string bytes;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {Lines(WithValue(85, "1e309")),
+       "「bad.ary」の 86 行目「1e309」: 値が大きすぎて、保存し直すことができません。"
+       "何も読み込んでいません。"},
+      {Lines(WithValue(19, "1,5")),
+       "「bad.ary」の 20 行目「1,5」: カンマがあります。値は 1 行に 1 つ、小数点は「.」です。"
+       "何も読み込んでいません。"},
+      {"3\r\n7\r\n",
+       "「bad.ary」の 2 行目: ファイルがここで終わっています。値が 2 個しかありません。"
+       "キャラクターファイルの値は 169 個 (ver.3)、126 個 (ver.2) または 63 個 (ver.1) です。"
+       "何も読み込んでいません。"},
+      {std::string(70000, '1'),
+       "「bad.ary」は大きすぎます (64 KiB まで)。何も読み込んでいません。"},
+  };
+  for (const Case& c : cases) {
+    WriteFile("bad.ary", c.bytes);
+    Load(*form, "bad.ary");
+    EXPECT_EQ(messages, std::vector<std::string>{c.message});
+    messages.clear();
+    EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{}) << c.message;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // A Save that cannot finish shows one message naming the file, leaves the previous file as
-// it was and no temporary file beside it, and keeps the caption of the last good Save.
+// it was and no temporary file beside it, and leaves the window as it was: the caption of
+// the last good Save, a negative stat not yet repaired.
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -11,6 +14,7 @@
 
 #include "charfile/messages.h"
 #include "form_fixture.h"
+#include "tests/support/file_system.h"
 
 namespace varneth::charfile::testing {
 namespace {
@@ -40,16 +44,32 @@ using Click = std::function<void()>;
 
 class SaveFails : public FormTest {
  protected:
-  void ReadOnlyFolder(const Click& click) {
+  // A file that may not be written in a folder that takes no new file: no temporary file
+  // beside it, no write in place.
+  void ReadOnlyFileAndFolder(const Click& click) {
+    const QString file = folder.filePath(QStringLiteral("build1.ary"));
     const auto permissions = QFile::permissions(folder.path());
+    QFile::setPermissions(file, QFile::ReadOwner);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     {
       const PermissionChecksOn checks;
       click();
     }
     QFile::setPermissions(folder.path(), permissions);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  }
+  // The click changes nothing in the window and shows the one message.
+  void ExpectRefused(const Click& click, const std::string& message, const std::string& what) {
+    const auto before = Snapshot(*form);
+    click();
+    EXPECT_EQ(messages, std::vector<std::string>{message}) << what;
+    messages.clear();
+    EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{}) << what;
   }
 };
+
+const fileio::WriteResult kFailedOverOldFile{.error = fileio::WriteError::Failed,
+                                             .hadOldFile = true};
 
 TEST_F(SaveFails, KeepsTheOldFileAndLeavesNothingBehind) {
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
@@ -58,27 +78,27 @@ TEST_F(SaveFails, KeepsTheOldFileAndLeavesNothingBehind) {
     std::string stem;  // typed into Text6
     std::function<void(const Click&)> around;
     std::string message;
+    std::string vit = "-5";  // a Save that went through would repair "-5" to "1"
   };
   const auto plain = [](const Click& click) { click(); };
   const std::vector<Case> cases = {
       {"a folder in the name", "sub/build1", plain, RefusedNameMessage("sub/build1")},
       {"a backslash in the name", "..\\build1", plain, RefusedNameMessage("..\\build1")},
+      {"a NUL in the name", std::string("nul\0byte", 8), plain,
+       RefusedNameMessage(std::string("nul\0byte", 8))},
       {"a name too long for the file system", std::string(300, 'a'), plain,
-       SaveFailedMessage(std::string(300, 'a') + ".ary")},
-      {"a read-only folder", "build1", [this](const Click& click) { ReadOnlyFolder(click); },
-       SaveFailedMessage("build1.ary")},
+       RefusedNameMessage(std::string(300, 'a'))},
+      {"a read-only file in a read-only folder", "build1",
+       [this](const Click& click) { ReadOnlyFileAndFolder(click); },
+       SaveFailedMessage("build1.ary", kFailedOverOldFile)},
       {"the disk full in the middle of writing", "build1",
        [](const Click& click) {
          FileSizeLimit limit(100);
          click();
        },
-       SaveFailedMessage("build1.ary")},
-      {"a stat beyond the range of numbers", "build1",
-       [this](const Click& click) {
-         form->Text1[1]->SetText("1e999");
-         click();
-       },
-       UnwritableValueMessage("build1.ary")},
+       SaveFailedMessage("build1.ary", kFailedOverOldFile)},
+      {"a stat beyond the range of numbers", "build1", plain,
+       UnwritableValueMessage("build1.ary", true), "1e999"},
   };
   for (const Case& c : cases) {
     form = NewForm();
@@ -86,15 +106,74 @@ TEST_F(SaveFails, KeepsTheOldFileAndLeavesNothingBehind) {
     ASSERT_TRUE(messages.empty()) << c.name;
     const std::string old = ReadFile("build1.ary");
     const std::vector<std::string> entries = FolderEntries();
-    form->Text1[2]->SetText("30");  // what the failed Save would have written anew
-    c.around([&] { Save(*form, c.stem); });
-    EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.name;
-    messages.clear();
+    form->Text1[2]->SetText(c.vit);
+    form->Text6->SetText(c.stem);
+    ExpectRefused([&] { c.around([&] { form->Command3[0]->UserClick(); }); }, c.message, c.name);
     EXPECT_EQ(ReadFile("build1.ary"), old) << c.name;
     EXPECT_EQ(FolderEntries(), entries) << c.name;
     EXPECT_TRUE(QDir(folder.filePath(QStringLiteral("sub"))).isEmpty()) << c.name;
     EXPECT_EQ(form->window.Caption(), "Varneth ver.3 save : build1.ary") << c.name;
   }
+}
+
+TEST_F(SaveFails, AFullDiskKeepsTheOldFileAndSaysSoOnce) {
+  const QString disk = folder.filePath(QStringLiteral("disk"));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("disk")));
+  const varneth::testing::TmpfsMount mount(disk.toStdString(), 64);
+  if (!mount.Available()) GTEST_SKIP() << mount.Why();
+  sheet::Form1 onDisk(sheet::Edition::Full, disk.toStdString());
+  onDisk.Load();
+  onDisk.window.SetMessageSink([this](std::string_view text) { messages.emplace_back(text); });
+  Save(onDisk, "build1");
+  ASSERT_TRUE(messages.empty());
+  const QString path = QDir(disk).filePath(QStringLiteral("build1.ary"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray old = file.readAll();
+  file.close();
+  mount.Fill("filler");
+  onDisk.Text1[1]->SetText("123456789");  // a longer file than the old one
+  Save(onDisk, "build1");
+  EXPECT_EQ(messages,
+            std::vector<std::string>{SaveFailedMessage("build1.ary", kFailedOverOldFile)});
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  messages.clear();
+  Save(onDisk, "fresh");
+  EXPECT_EQ(messages, std::vector<std::string>{"「fresh.ary」に保存できませんでした。"});
+  EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{QStringLiteral("build1.ary"), QStringLiteral("filler")}));
+}
+
+TEST_F(SaveFails, WhatIsNoRegularFileIsNeverReplaced) {
+  ASSERT_TRUE(varneth::testing::MakeFifo(PathOf("fifo.ary")));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.ary")));
+  ASSERT_EQ(::symlink("fifo.ary", PathOf("to-fifo.ary").c_str()), 0);
+  std::vector<std::string> stems = {"fifo", "folder", "to-fifo"};
+  if (varneth::testing::MakeDeviceNode(PathOf("null.ary"), 1, 3)) {
+    ASSERT_EQ(::symlink("null.ary", PathOf("to-null.ary").c_str()), 0);
+    stems.insert(stems.end(), {"null", "to-null"});
+  }
+  const fileio::WriteResult notRegular{.error = fileio::WriteError::NotRegularFile,
+                                       .hadOldFile = true};
+  const std::vector<std::string> entries = FolderEntries();
+  for (const std::string& stem : stems) {
+    form->Text6->SetText(stem);
+    ExpectRefused([&] { form->Command3[0]->UserClick(); },
+                  SaveFailedMessage(stem + ".ary", notRegular), stem);
+  }
+  EXPECT_EQ(FolderEntries(), entries);
+  struct stat info {};
+  ASSERT_EQ(::lstat(PathOf("fifo.ary").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+TEST_F(SaveFails, TheOldFileIsMentionedOnlyWhereThereWasOne) {
+  form->Text1[1]->SetText("1e999");
+  form->Text6->SetText("new");
+  ExpectRefused([&] { form->Command3[0]->UserClick(); },
+                "「new.ary」に保存できません: 大きすぎて書けない値があります。",
+                "a value beyond the range");
 }
 
 }  // namespace

@@ -270,6 +270,44 @@ TEST_F(SaveLoad, RepairsNegativeStatsAndBonusesBeforeWritingAndWritesTheLeadingN
   }
 }
 
+TEST_F(SaveLoad, ANegativeLevelInLvVariableIsWrittenAsItsOwnHandlingRewritesIt) {
+  // Typed in "Lv固定", then the mode switched: the level stays "-3" until something runs
+  // its handling, which the repair to "1" does.
+  const auto prepare = [](Form1& f) {
+    f.Option1[1]->UserClick();
+    f.Text1[1]->SetText("80");
+    f.Text1[0]->SetText("-3");
+    f.Option1[0]->UserClick();
+  };
+  auto edited = NewForm();
+  prepare(*edited);
+  edited->Text1[0]->SetText("1");
+  auto saved = NewForm();
+  prepare(*saved);
+  Save(*saved, "variable");
+  ASSERT_TRUE(messages.empty());
+  EXPECT_NE(edited->Text1[0]->Text(), "1");
+  EXPECT_EQ(SplitLines(ReadFile("variable.ary")).at(3), edited->Text1[0]->Text());
+  edited->Text6->SetText("variable");
+  edited->window.SetCaption(saved->window.Caption());
+  EXPECT_EQ(Differences(Snapshot(*edited), Snapshot(*saved)), std::vector<std::string>{});
+}
+
+TEST_F(SaveLoad, ASaveAfterALoadWritesBackToTheLoadedFile) {
+  Save(*form, "start");
+  WriteFile("CHAR.ARY", ReadFile("start.ary"));
+  Load(*form, "CHAR.ARY");
+  ASSERT_EQ(form->Text6->Text(), "CHAR");
+  form->Text1[1]->SetText("42");
+  form->Command3[0]->UserClick();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(form->window.Caption(), "Varneth ver.3 save : CHAR.ARY");
+  EXPECT_EQ(SplitLines(ReadFile("CHAR.ARY")).at(4), "42");
+  // Another name typed after the Load is a new file with the usual extension.
+  Save(*form, "CHAR2");
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"CHAR.ARY", "CHAR2.ary", "start.ary"}));
+}
+
 TEST_F(SaveLoad, WarnsWritesNothingAndStillRefreshesTheFileList) {
   std::vector<std::string> noJobInColumn0 = StartValues(3);
   noJobInColumn0[HeadAt(3, 0, 0)] = "-1";

@@ -1,0 +1,75 @@
+#pragma once
+// A temporary folder of the test's own, with whole-file helpers that bypass the code under
+// test, and a printer for the results.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "fileio/read_file.h"
+#include "fileio/write_file.h"
+
+namespace varneth::fileio {
+
+inline const char* NameOf(WriteError error) {
+  switch (error) {
+    case WriteError::None: return "None";
+    case WriteError::NotRegularFile: return "NotRegularFile";
+    case WriteError::NameRefused: return "NameRefused";
+    case WriteError::Failed: return "Failed";
+    case WriteError::NotRestored: return "NotRestored";
+  }
+  return "?";
+}
+inline const char* NameOf(ReadError error) {
+  switch (error) {
+    case ReadError::None: return "None";
+    case ReadError::NotFound: return "NotFound";
+    case ReadError::NotRegularFile: return "NotRegularFile";
+    case ReadError::TooLarge: return "TooLarge";
+    case ReadError::Unreadable: return "Unreadable";
+  }
+  return "?";
+}
+inline void PrintTo(WriteError error, std::ostream* out) { *out << NameOf(error); }
+inline void PrintTo(ReadError error, std::ostream* out) { *out << NameOf(error); }
+
+class FolderTest : public ::testing::Test {
+ protected:
+  std::string Folder() const { return folder_.path().toStdString(); }
+  std::string PathOf(const std::string& name) const { return Folder() + "/" + name; }
+
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  static std::string Get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static bool IsLink(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+  }
+  // Every name in a folder, hidden ones too: a finished or failed write leaves no
+  // temporary file behind.
+  static std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    const auto flags = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(flags, QDir::Name)) {
+      names.push_back(name.toStdString());
+    }
+    return names;
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+}  // namespace varneth::fileio
