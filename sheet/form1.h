@@ -21,6 +21,7 @@
 #include "toolkit/text_box.h"
 #include "toolkit/window.h"
 #include "workspace/calculator.h"
+#include "workspace/memo_file.h"
 
 namespace varneth::sheet {
 
@@ -74,6 +75,8 @@ class Form1 {
   std::array<std::int16_t, 3> LevelFixed{};
   std::array<std::string, 40> WeaponSlotMap{};
   std::string MemoPath;
+  // How "保存" writes the memo: the encoding and line ends of the file it was opened from.
+  workspace::MemoForm memoForm;
   workspace::CalculatorState calculator;
   // The character file the last Load read: a Save of its own stem writes back to it.
   std::string loadedCharFile;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "fileio/messages.h"
 #include "sheet/form1.h"
 #include "workspace/calculator.h"
 #include "workspace/memo_file.h"
@@ -12,8 +13,8 @@ namespace {
 
 using workspace::CalculatorState;
 using workspace::KeyResult;
-using workspace::MemoFileError;
 using workspace::MemoRead;
+using workspace::MemoWrite;
 
 constexpr char kSeparator = '/';
 constexpr std::string_view kDefaultMemoName = "text.txt";
@@ -42,33 +43,40 @@ std::string DriveRootText(std::string root) {
 
 std::string Quoted(const std::string& path) { return "「" + path + "」"; }
 
-std::string MemoErrorMessage(MemoFileError error, const std::string& path) {
-  switch (error) {
-    case MemoFileError::NotFound: return "ファイル" + Quoted(path) + "が見つかりません。";
-    case MemoFileError::Unreadable: return "ファイル" + Quoted(path) + "を読み込めません。";
-    case MemoFileError::NotText:
-      return "ファイル" + Quoted(path) + "はテキストファイルではありません。";
-    case MemoFileError::Unwritable:
-      return "ファイル" + Quoted(path) + "に保存できませんでした。元のファイルはそのままです。";
-    case MemoFileError::None: break;
+std::string MemoFileName(const std::string& path) { return "ファイル" + Quoted(path); }
+
+std::string ReadFailure(const MemoRead& read, const std::string& path) {
+  if (read.error != fileio::ReadError::None) {
+    return fileio::ReadFailureMessage(MemoFileName(path), read.error, workspace::kMemoFileBound);
   }
-  return std::string();
+  return MemoFileName(path) + "はテキストファイルではありません。";
+}
+
+std::string WriteFailure(const MemoWrite& write, const std::string& path) {
+  if (!write.unencodable.empty()) {
+    return MemoFileName(path) + "に保存できません: " + Quoted(write.unencodable) +
+           "は Shift_JIS で書けない文字です。何も書き込んでいません。";
+  }
+  return fileio::WriteFailureMessage(MemoFileName(path), write.written);
 }
 
 // A file that cannot be read leaves the memo as it is.
 void OpenMemo(Form1& form) {
   MemoRead read = workspace::ReadMemo(form.MemoPath);
-  if (read.error != MemoFileError::None) {
-    form.window.ShowWarning(MemoErrorMessage(read.error, form.MemoPath));
+  if (read.error != fileio::ReadError::None || read.notText) {
+    form.window.ShowWarning(ReadFailure(read, form.MemoPath));
     return;
   }
+  // A later "保存" writes the memo back in the form it came in.
+  form.memoForm = read.form;
   form.Text13->SetText(std::move(read.text));
 }
 
 void SaveMemo(Form1& form) {
-  const MemoFileError error = workspace::WriteMemoRecord(form.MemoPath, form.Text13->Text());
-  if (error != MemoFileError::None) {
-    form.window.ShowWarning(MemoErrorMessage(error, form.MemoPath));
+  const MemoWrite write =
+      workspace::WriteMemoRecord(form.MemoPath, form.Text13->Text(), form.memoForm);
+  if (!write.Saved()) {
+    form.window.ShowWarning(WriteFailure(write, form.MemoPath));
     return;
   }
   // A memo saved into the folder on view is listed at once, so it can be picked again.
@@ -112,6 +120,7 @@ void File2Click(Form1& form) {
 void Command5Click(Form1& form, int index) {
   if (index == kNew) {
     form.Text13->SetText(std::string());
+    form.memoForm = {};
     form.MemoPath = DefaultMemoPath(form);
     form.Text12->SetText(form.MemoPath);
   } else if (!form.MemoPath.empty()) {

@@ -3,9 +3,6 @@
 #include <optional>
 
 #include <QByteArray>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -15,6 +12,12 @@ namespace varneth::workspace {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr auto kStateless = QStringConverter::Flag::Stateless;
+
+QByteArray Bytes(std::string_view text) {
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Stateless, so that a multi-byte sequence cut off at the end of the file counts as an error
 // instead of being held back for input that never comes.
@@ -24,12 +27,22 @@ std::optional<QString> DecodeWith(QStringDecoder decoder, const QByteArray& byte
   return text;
 }
 
-std::optional<QString> DecodeText(const QByteArray& bytes) {
-  constexpr auto kStateless = QStringConverter::Flag::Stateless;
+std::optional<QString> DecodeText(const QByteArray& bytes, MemoEncoding& encoding) {
+  encoding =
+      bytes.startsWith(Bytes(kByteOrderMark)) ? MemoEncoding::Utf8WithMark : MemoEncoding::Utf8;
   std::optional<QString> text =
       DecodeWith(QStringDecoder(QStringConverter::Utf8, kStateless), bytes);
-  if (!text) text = DecodeWith(QStringDecoder("Shift_JIS", kStateless), bytes);
-  return text;
+  if (text) return text;
+  encoding = MemoEncoding::ShiftJis;
+  return DecodeWith(QStringDecoder("Shift_JIS", kStateless), bytes);
+}
+
+// The first line end of the file tells how its lines end.
+LineEnd LineEndOf(std::string_view bytes) {
+  const std::size_t at = bytes.find_first_of("\r\n");
+  if (at == std::string_view::npos) return LineEnd::CrLf;
+  if (bytes[at] == '\n') return LineEnd::Lf;
+  return bytes.substr(at).starts_with(kLineEnd) ? LineEnd::CrLf : LineEnd::Cr;
 }
 
 // Every line end becomes CR LF, then the one after the last line goes: the lines joined.
@@ -57,41 +70,71 @@ std::string WithoutOuterQuotes(std::string text) {
   return text;
 }
 
-}  // namespace
-
-MemoFileError WriteMemoRecord(const std::string& path, std::string_view text) {
+// The record with its line ends in the form's; CR LF needs no change.
+std::string Record(std::string_view text, LineEnd lineEnd) {
   std::string record;
   record.reserve(text.size() + 4);
   record += '"';
-  record += text;
+  const std::string_view end = lineEnd == LineEnd::Lf ? "\n" : lineEnd == LineEnd::Cr ? "\r" : "";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!end.empty() && text.substr(i).starts_with(kLineEnd)) {
+      record += end;
+      ++i;
+    } else {
+      record += text[i];
+    }
+  }
   record += '"';
-  record += kLineEnd;
-  QStringEncoder encoder(QStringConverter::System);
-  const QByteArray bytes =
-      encoder.encode(QString::fromUtf8(record.data(), static_cast<qsizetype>(record.size())));
-  if (encoder.hasError()) return MemoFileError::Unwritable;
+  record += end.empty() ? kLineEnd : end;
+  return record;
+}
 
-  // A temporary file beside the target, renamed over it only once everything is written.
-  QSaveFile file(QString::fromStdString(path));
-  if (!file.open(QIODevice::WriteOnly)) return MemoFileError::Unwritable;
-  file.write(bytes);  // a failed write makes the commit fail and discard the temporary file
-  return file.commit() ? MemoFileError::None : MemoFileError::Unwritable;
+// The first character (a whole code point) that the encoder cannot write.
+std::string FirstUnencodable(const QString& text, const char* encoding) {
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    const QString character = text.mid(i, length);
+    QStringEncoder encoder(encoding, kStateless);
+    const QByteArray bytes = encoder.encode(character);  // encodes as it converts
+    if (encoder.hasError()) return character.toStdString();
+    i += length;
+  }
+  return {};
+}
+
+}  // namespace
+
+MemoWrite WriteMemoRecord(const std::string& path, std::string_view text, MemoForm form) {
+  const std::string record = Record(text, form.lineEnd);
+  MemoWrite result;
+  if (form.encoding == MemoEncoding::ShiftJis) {
+    const QString unicode = QString::fromUtf8(Bytes(record));
+    QStringEncoder encoder("Shift_JIS", kStateless);
+    const QByteArray bytes = encoder.encode(unicode);
+    if (encoder.hasError()) {
+      result.unencodable = FirstUnencodable(unicode, "Shift_JIS");
+      return result;
+    }
+    result.written = fileio::WriteWholeFile(
+        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        kMemoFileBound);
+    return result;
+  }
+  const std::string_view mark =
+      form.encoding == MemoEncoding::Utf8WithMark ? kByteOrderMark : std::string_view();
+  result.written = fileio::WriteWholeFile(path, std::string(mark) + record, kMemoFileBound);
+  return result;
 }
 
 MemoRead ReadMemo(const std::string& path) {
-  const QString name = QString::fromStdString(path);
-  const QFileInfo info(name);
-  if (!info.exists()) return {MemoFileError::NotFound, {}};
-  // Folders, pipes and devices are no memo files; a pipe would also block the window.
-  if (!info.isFile()) return {MemoFileError::Unreadable, {}};
-  QFile file(name);
-  if (!file.open(QIODevice::ReadOnly)) return {MemoFileError::Unreadable, {}};
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return {MemoFileError::Unreadable, {}};
-  if (bytes.contains('\0')) return {MemoFileError::NotText, {}};
-  const std::optional<QString> text = DecodeText(bytes);
-  if (!text) return {MemoFileError::NotText, {}};
-  return {MemoFileError::None, WithoutOuterQuotes(JoinLines(text->toStdString()))};
+  const fileio::ReadResult read = fileio::ReadWholeFile(path, kMemoFileBound);
+  if (read.error != fileio::ReadError::None) return {.error = read.error};
+  const QByteArray bytes = Bytes(read.bytes);
+  MemoForm form{.lineEnd = LineEndOf(read.bytes)};
+  if (bytes.contains('\0')) return {.notText = true};
+  const std::optional<QString> text = DecodeText(bytes, form.encoding);
+  if (!text) return {.notText = true};
+  return {.text = WithoutOuterQuotes(JoinLines(text->toStdString())), .form = form};
 }
 
 }  // namespace varneth::workspace

@@ -19,21 +19,7 @@
 
 namespace varneth::workspace {
 
-// Found by argument-dependent lookup, so failures name the error.
-void PrintTo(MemoFileError error, std::ostream* out);
-
 namespace {
-
-const char* ErrorName(MemoFileError error) {
-  switch (error) {
-    case MemoFileError::None: return "None";
-    case MemoFileError::NotFound: return "NotFound";
-    case MemoFileError::Unreadable: return "Unreadable";
-    case MemoFileError::NotText: return "NotText";
-    case MemoFileError::Unwritable: return "Unwritable";
-  }
-  return "?";
-}
 
 class MemoFileTest : public ::testing::Test {
  protected:
@@ -77,10 +63,10 @@ TEST_F(MemoFileTest, SaveWritesOneQuotedRecordThatReadsBack) {
   };
   const std::string path = PathOf("text.txt");
   for (const Case& c : cases) {
-    ASSERT_EQ(WriteMemoRecord(path, c.memo), MemoFileError::None) << c.memo;
+    ASSERT_TRUE(WriteMemoRecord(path, c.memo, MemoForm{}).Saved()) << c.memo;
     EXPECT_EQ(ReadBytes(path), c.bytes) << c.memo;
     const MemoRead read = ReadMemo(path);
-    EXPECT_EQ(read.error, MemoFileError::None) << c.memo;
+    EXPECT_EQ(read.error, fileio::ReadError::None) << c.memo;
     EXPECT_EQ(read.text, c.memo);
   }
   EXPECT_EQ(Names(), std::vector<std::string>{"text.txt"});
@@ -111,7 +97,8 @@ TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
   for (const Case& c : cases) {
     WriteBytes(path, c.bytes);
     const MemoRead read = ReadMemo(path);
-    EXPECT_EQ(read.error, MemoFileError::None) << c.bytes;
+    EXPECT_EQ(read.error, fileio::ReadError::None) << c.bytes;
+    EXPECT_FALSE(read.notText) << c.bytes;
     EXPECT_EQ(read.text, c.memo) << c.bytes;
   }
 }
@@ -129,20 +116,20 @@ TEST_F(MemoFileTest, FilesThatAreNoTextAreRefused) {
   for (const Case& c : cases) {
     const std::string path = PathOf(c.name);
     WriteBytes(path, c.bytes);
-    EXPECT_EQ(ReadMemo(path).error, MemoFileError::NotText) << c.name;
+    EXPECT_TRUE(ReadMemo(path).notText) << c.name;
   }
 }
 
 TEST_F(MemoFileTest, MissingAndUnreadablePathsAreReported) {
-  EXPECT_EQ(ReadMemo(PathOf("missing.txt")).error, MemoFileError::NotFound);
+  EXPECT_EQ(ReadMemo(PathOf("missing.txt")).error, fileio::ReadError::NotFound);
   std::filesystem::create_directory(PathOf("folder"));
-  EXPECT_EQ(ReadMemo(PathOf("folder")).error, MemoFileError::Unreadable);
+  EXPECT_EQ(ReadMemo(PathOf("folder")).error, fileio::ReadError::NotRegularFile);
 
   const std::string locked = PathOf("locked.txt");
   WriteBytes(locked, "secret");
   std::filesystem::permissions(locked, std::filesystem::perms::none);
   const varneth::testing::PermissionChecksOn checks;
-  EXPECT_EQ(ReadMemo(locked).error, MemoFileError::Unreadable);
+  EXPECT_EQ(ReadMemo(locked).error, fileio::ReadError::Unreadable);
 }
 
 TEST_F(MemoFileTest, FailedSaveLeavesTheOldFile) {
@@ -150,11 +137,13 @@ TEST_F(MemoFileTest, FailedSaveLeavesTheOldFile) {
   std::filesystem::create_directory(folder);
   const std::string path = folder + "/text.txt";
   WriteBytes(path, "\"old\"\r\n");
+  // Neither a temporary file beside it nor a write into it.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   std::filesystem::permissions(
       folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {
     const varneth::testing::PermissionChecksOn checks;
-    EXPECT_EQ(WriteMemoRecord(path, "new"), MemoFileError::Unwritable);
+    EXPECT_EQ(WriteMemoRecord(path, "new", MemoForm{}).written.error, fileio::WriteError::Failed);
   }
   EXPECT_EQ(ReadBytes(path), "\"old\"\r\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
@@ -164,7 +153,4 @@ TEST_F(MemoFileTest, FailedSaveLeavesTheOldFile) {
 }
 
 }  // namespace
-
-void PrintTo(MemoFileError error, std::ostream* out) { *out << ErrorName(error); }
-
 }  // namespace varneth::workspace
