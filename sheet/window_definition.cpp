@@ -114,6 +114,9 @@ class Builder {
       case toolkit::Kind::TextBox: {
         auto& box = Add<toolkit::TextBox>(row, index);
         box.multiLine = (row.traits & window::kMultiLine) != 0;
+        // Every field of a column holds a number; the top bar's and the panel's hold names.
+        box.holdsNumber = row.perColumn > 0;
+        box.outputOnly = (row.traits & window::kOutput) != 0;
         box.SetText((row.traits & window::kEditionText) != 0 ? std::string(traits_.text10Initial)
                                                              : content);
         return box;

@@ -84,7 +84,7 @@ constexpr ControlRow kColumnInputs[] = {
     {"Option1", OptionButton, 2, 0, {120, 120, 975, 255}, "Lv可変", k975, kLeft, "Frame1",
      kSelected},
     {"Option1", OptionButton, 2, 1, {120, 360, 975, 255}, "Lv固定", k975, kLeft, "Frame1"},
-    {"Text2", TextBox, 1, 0, {2160, 1200, 375, 270}, "48", k975},
+    {"Text2", TextBox, 1, 0, {2160, 1200, 375, 270}, "48", k975, kLeft, "", kOutput},
     {"Command4", CommandButton, 1, 0, {2520, 840, 375, 615}, "初期化", k9},
     // Cavalry, the two hands with their "5" .. "0" lists, the weapon mastery.
     {"Combo3", ComboBox, 1, 0, {1800, 6720, 1095, 300}},
@@ -114,7 +114,8 @@ constexpr ControlRow kColumnInputs[] = {
 // The fields RecalcColumn writes; all 270 high, no font of their own.
 constexpr ControlRow Output(std::string_view name, int perColumn, int slot, int left, int top,
                             int width, std::string_view text, toolkit::Align align = kLeft) {
-  return {name, TextBox, perColumn, slot, {left, top, width, 270}, text, kDefault, align};
+  return {name, TextBox,  perColumn, slot, {left, top, width, 270},
+          text, kDefault, align,     "",   kOutput};
 }
 
 // clang-format off

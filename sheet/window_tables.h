@@ -27,6 +27,7 @@ enum Trait : unsigned {
   kMultiLine = 1u << 1,    // a text box with line breaks and both scroll bars
   kNoBorder = 1u << 2,     // a frame drawn without its border
   kEditionText = 1u << 3,  // the initial text differs between the editions (Text10)
+  kOutput = 1u << 4,       // a text box only the program's writes fill
 };
 
 struct ControlRow {

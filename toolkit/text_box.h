@@ -26,6 +26,10 @@ class TextBox : public Control {
   void InsertAtCaret(std::string_view insertion);
 
   bool multiLine = false;
+  // What the window definition says of the box, for a view: it holds a number (typing gives
+  // plain digits), and only the program's writes fill it (the keyboard passes it by).
+  bool holdsNumber = false;
+  bool outputOnly = false;
 
  private:
   std::string text_;

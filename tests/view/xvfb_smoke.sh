@@ -5,41 +5,10 @@
 # after a resize by hand. Exits 77 (skipped) when Xvfb or xdotool is not installed.
 set -eu
 
-app=$1
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-. "$(dirname "$0")/../../scripts/xvfb.sh"
-
-fail() { echo "FAIL: $*"; exit 1; }
-
-# Polls a condition for up to ten seconds: X events reach the program asynchronously, and a
-# busy machine may take its time.
-eventually() {
-  tries=0
-  until "$@"; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || return 1
-    sleep 0.05
-  done
-}
-
-start_xvfb "$work" || fail "no X display"
-
-(cd "$work" && QT_QPA_PLATFORM=xcb exec "$app") >"$work/app.log" 2>&1 &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varneth$' | head -n 1)
-[ -n "$window" ] || fail "no window named Varneth"
+. "$(dirname "$0")/xvfb_window.sh" "$1"
 
 size() { xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p'; }
 size_is() { [ "$(size)" = "$1" ]; }
-caption_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
-# A click in the middle of a control, given in twips like the tables: left, top, width, height.
-click_control() {
-  xdotool mousemove --window "$window" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)) click 1
-}
 
 size_is 808x576 || fail "start size $(size), not 808x576"
 

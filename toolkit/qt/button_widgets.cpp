@@ -3,7 +3,10 @@
 // value is pushed back. A press anywhere in their rectangle counts, as in the classic window
 // (Qt's own hit area is the indicator and the text only).
 
+#include <type_traits>
+
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -12,6 +15,7 @@
 
 #include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/option_keys.h"
 
 namespace varneth::view {
 
@@ -37,6 +41,12 @@ class ModelButton final : public Base {
  protected:
   bool hitButton(const QPoint& pos) const override { return Base::rect().contains(pos); }
   void nextCheckState() override {}  // the model decides
+  void keyPressEvent(QKeyEvent* event) override {
+    if constexpr (std::is_same_v<Model, toolkit::OptionButton>) {
+      if (MoveWithinGroup(*this, *event)) return;
+    }
+    Base::keyPressEvent(event);
+  }
 
  private:
   void Push();
@@ -57,6 +67,7 @@ void ModelButton<QRadioButton, toolkit::OptionButton>::Push() {
   const QSignalBlocker blocker(this);
   setText(Q(model_.Caption()));
   setChecked(model_.Value());
+  ShowAsTabStop(*this, model_.Value());
 }
 
 // A command button wraps its caption inside the button, as the classic window does: "初期化"
@@ -72,6 +83,16 @@ class CommandButtonWidget final : public QPushButton {
   }
 
  protected:
+  // Enter presses a focused button, as Space does.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat()) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QStylePainter painter(this);
     QStyleOptionButton option;

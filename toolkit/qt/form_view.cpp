@@ -6,6 +6,7 @@
 
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/geometry.h"
+#include "toolkit/qt/tab_order.h"
 #include "toolkit/qt/warning_box.h"
 
 namespace varneth::view {
@@ -38,6 +39,7 @@ FormView::FormView(toolkit::Registry& controls, toolkit::Window& window)
     const toolkit::Kind kind = (*it)->GetKind();
     if (kind == toolkit::Kind::Label || kind == toolkit::Kind::Line) WidgetOf(**it)->lower();
   }
+  OrderTabStops(all, [this](const toolkit::Control& control) { return WidgetOf(control); });
   window.SetObserver([this] { PushWindow(); });
   window.SetMessageSink([this](std::string_view text) { ShowWarning(this, text); });
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,

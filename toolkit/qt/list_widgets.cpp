@@ -8,18 +8,22 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/list_keys.h"
 
 namespace varneth::view {
 
 namespace {
 
 using toolkit::Q;
+
+constexpr int kPopupEntries = 20;
 
 // The entries a list widget shows, kept so that a list the model fills one item at a time is
 // extended rather than rebuilt at every step.
@@ -47,15 +51,33 @@ class DropDown final : public QComboBox {
   DropDown(Model& list, QWidget* parent) : QComboBox(parent), list_(list) {
     Place(*this, list);
     setEditable(false);
-    connect(this, &QComboBox::activated, this, [this](int position) {
-      list_.SetListIndex(position);
-      Push();  // the model may have refused the position
-    });
+    // No focus from the wheel; a long list opens as a scrolling list, not a screen-high menu.
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(kPopupEntries);
+    connect(this, &QComboBox::activated, this, [this](int position) { Choose(position); });
     list.SetObserver([this] { Push(); });
     Push();
   }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const std::optional<int> entry = EntryForLetter(*this, *event);
+    if (!entry) {
+      QComboBox::keyPressEvent(event);
+    } else if (*entry != currentIndex()) {
+      Choose(*entry);
+    }
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    if (WheelTurnsList(*this, *event)) QComboBox::wheelEvent(event);
+  }
+
  private:
+  void Choose(int position) {
+    list_.SetListIndex(position);
+    Push();  // the model may have refused the position
+  }
+
   void Push() {
     const QSignalBlocker blocker(this);
     ShowItems(*this, shown_, list_.Items());
@@ -125,6 +147,27 @@ class FileListWidget final : public EntryList {
   }
   // A press dragged to another entry picks nothing: show the model's selection again.
   void Released() override { Push(); }
+  // The arrow keys pick the entry they move to, also the one the focus alone made current
+  // (a one-line list never moves from it).
+  void keyPressEvent(QKeyEvent* event) override {
+    EntryList::keyPressEvent(event);
+    if (currentRow() >= 0 && currentRow() != list_.ListIndex() && IsMove(*event)) {
+      Chosen(currentRow());
+    }
+  }
+  static bool IsMove(const QKeyEvent& event) {
+    switch (event.key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown: return true;
+      default: return false;
+    }
+  }
 
   void Push() {
     const QSignalBlocker blocker(this);

@@ -31,6 +31,11 @@ class TextBoxWidget final : public QLineEdit {
     // The classic boxes are narrow ("150.25" in 33 px): give the text the inner margin Qt
     // keeps beside the frame.
     setTextMargins(-2, 0, -2, 0);
+    if (box.holdsNumber) {
+      // Typing gives plain digits: a Japanese input method's full-width "１２" reads 0.
+      setAttribute(Qt::WA_InputMethodEnabled, false);
+      setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
+    }
     connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { CaretMoved(); });
     connect(this, &QLineEdit::selectionChanged, this, [this] { CaretMoved(); });

@@ -34,6 +34,14 @@ class ClassicIndicators final : public QProxyStyle {
       default: return QProxyStyle::pixelMetric(metric, option, widget);
     }
   }
+
+  // A drop-down list opens below the box with at most its visible entries and a scroll bar,
+  // not as a menu over the box as tall as its entries (the 50 job levels filled the screen).
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_ComboBox_Popup) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
 };
 
 }  // namespace

@@ -1,0 +1,40 @@
+# Sourced by the real-window tests: starts Xvfb and the program given as $1 in a fresh work
+# folder, waits for its window ($window) and gives the helpers below. Exits 77 (skipped) when
+# Xvfb or xdotool is not installed.
+app=$1
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+. "$(dirname "$0")/../../scripts/xvfb.sh"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Polls a condition for up to ten seconds: X events reach the program asynchronously, and a
+# busy machine may take its time.
+eventually() {
+  tries=0
+  until "$@"; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || return 1
+    sleep 0.05
+  done
+}
+
+start_xvfb "$work" || fail "no X display"
+
+(cd "$work" && QT_QPA_PLATFORM=xcb exec "$app") >"$work/app.log" 2>&1 &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varneth$' | head -n 1)
+[ -n "$window" ] || fail "no window named Varneth"
+
+caption_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
+# The middle of a control, given in twips like the tables: left, top, width, height.
+move_to_control() {
+  xdotool mousemove --window "$window" $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15))
+}
+click_control() {
+  move_to_control "$@"
+  xdotool click 1
+}
