@@ -41,6 +41,14 @@ echo
            load < 16000 ? "met" : "MISSED"
   }'
 
+memo="$build/bench/memo/varneth_memo_bench"
+if [ -x "$memo" ]; then
+  # The memo in the real widget, offscreen: milliseconds per open, caret move and letter.
+  echo
+  "$memo" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null |
+    grep -E '^(Benchmark|.*_median)'
+fi
+
 if [ -f "$here/bench/startup.sh" ]; then
   echo
   sh "$here/bench/startup.sh" "$build"

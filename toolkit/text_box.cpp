@@ -20,8 +20,25 @@ std::size_t ToBoundary(const std::string& text, std::size_t offset) {
 
 void TextBox::SetText(std::string text) {
   if (text == text_) return;
+  lastEdit_ = {0, text_.size(), text.size(), lastEdit_.serial + 1};
   text_ = std::move(text);
   selStart_ = text_.size();
+  selLength_ = 0;
+  Changed();
+  RaiseChange();
+}
+
+void TextBox::Replace(std::size_t start, std::size_t length, std::string_view insertion) {
+  const std::size_t begin = ToBoundary(text_, start);
+  const std::size_t end = ToBoundary(text_, begin + std::min(length, text_.size() - begin));
+  const std::size_t caret = begin + insertion.size();
+  if (text_.compare(begin, end - begin, insertion) == 0) {
+    SetSelection(caret, 0);
+    return;
+  }
+  text_.replace(begin, end - begin, insertion);
+  lastEdit_ = {begin, end - begin, insertion.size(), lastEdit_.serial + 1};
+  selStart_ = caret;
   selLength_ = 0;
   Changed();
   RaiseChange();
@@ -33,21 +50,6 @@ void TextBox::SetSelection(std::size_t start, std::size_t length) {
   selStart_ = begin;
   selLength_ = end - begin;
   Changed();
-}
-
-void TextBox::InsertAtCaret(std::string_view insertion) {
-  std::string text = text_;
-  text.replace(selStart_, selLength_, insertion);
-  const std::size_t caret = selStart_ + insertion.size();
-  if (text == text_) {
-    SetSelection(caret, 0);
-    return;
-  }
-  text_ = std::move(text);
-  selStart_ = caret;
-  selLength_ = 0;
-  Changed();
-  RaiseChange();
 }
 
 }  // namespace varneth::toolkit

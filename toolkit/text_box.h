@@ -1,14 +1,25 @@
 #pragma once
 // A one-line or multi-line text box. A write that changes the text raises Change at once;
 // writing the text it already holds raises nothing. The caret and selection are byte offsets
-// into the UTF-8 text, always on character boundaries.
+// into the UTF-8 text, always on character boundaries. Each change of the text is recorded as
+// a replacement of one stretch, so that a view of a large memo applies just that stretch.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "toolkit/control.h"
 
 namespace varneth::toolkit {
+
+// The last change of the text: `removed` bytes at `start` became `inserted` bytes. `serial`
+// counts the changes; a view that has shown the change before this one can apply this one.
+struct TextEdit {
+  std::size_t start = 0;
+  std::size_t removed = 0;
+  std::size_t inserted = 0;
+  std::uint64_t serial = 0;
+};
 
 class TextBox : public Control {
  public:
@@ -17,13 +28,17 @@ class TextBox : public Control {
   const std::string& Text() const { return text_; }
   // Replaces the whole text; the caret ends after it. Raises Change when the text differs.
   void SetText(std::string text);
+  // Replaces `length` bytes at `start` (clamped, on character boundaries); the caret ends
+  // after the insertion. Raises Change when the text differs: the user's edit of a memo.
+  void Replace(std::size_t start, std::size_t length, std::string_view insertion);
+  const TextEdit& LastEdit() const { return lastEdit_; }
 
   std::size_t SelStart() const { return selStart_; }
   std::size_t SelLength() const { return selLength_; }
   // Clamped to the text and moved back to character boundaries.
   void SetSelection(std::size_t start, std::size_t length);
   // Replaces the selection (or inserts at the caret); the caret ends after the insertion.
-  void InsertAtCaret(std::string_view insertion);
+  void InsertAtCaret(std::string_view insertion) { Replace(selStart_, selLength_, insertion); }
 
   bool multiLine = false;
   // What the window definition says of the box, for a view: it holds a number (typing gives
@@ -35,6 +50,7 @@ class TextBox : public Control {
   std::string text_;
   std::size_t selStart_ = 0;
   std::size_t selLength_ = 0;
+  TextEdit lastEdit_;
 };
 
 }  // namespace varneth::toolkit

@@ -51,6 +51,29 @@ TEST(TextBoxEvents, InsertAtCaretReplacesTheSelection) {
   EXPECT_EQ(memo.Text(), "abにょ!ef");
 }
 
+TEST(TextBoxEvents, ReplaceRecordsTheStretchItChanged) {
+  TextBox memo("Text13", 0);
+  int changes = 0;
+  memo.onChange = [&] { ++changes; };
+  memo.SetText("abにょ");
+  EXPECT_EQ(memo.LastEdit().serial, 1u);
+  memo.Replace(1, 1, "b");  // the same text
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(memo.LastEdit().serial, 1u);
+  EXPECT_EQ(memo.SelStart(), 2u) << "the caret still moves after the insertion";
+  memo.Replace(3, 1, "\r\n");  // inside "に": both ends move back to its start
+  EXPECT_EQ(memo.Text(), "ab\r\nにょ");
+  EXPECT_EQ(changes, 2);
+  const TextEdit edit = memo.LastEdit();
+  EXPECT_EQ(edit.start, 2u);
+  EXPECT_EQ(edit.removed, 0u);
+  EXPECT_EQ(edit.inserted, 2u);
+  EXPECT_EQ(edit.serial, 2u);
+  memo.Replace(0, 100, "x");
+  EXPECT_EQ(memo.Text(), "x") << "clamped to the text";
+  EXPECT_EQ(memo.LastEdit().removed, std::string("ab\r\nにょ").size());
+}
+
 TEST(TextBoxEvents, SelectionStaysOnCharacterBoundaries) {
   TextBox memo("Text13", 0);
   memo.SetText("にょ");

@@ -1,18 +1,56 @@
-// The memo: a QPlainTextEdit with both scroll bars. The user's edit becomes TextBox::SetText;
-// the caret and selection the user moves become TextBox::SetSelection, so that text inserted
-// at the caret lands where the user put it. While the widget is the source of a change, the
-// model's echo is not pushed back.
+// The memo: a QPlainTextEdit with both scroll bars over the model's text, which stays the
+// truth. Neither side ever hands the other its whole text on a key: the user's edit reaches the
+// model as the stretch it replaced (TextBox::Replace), the caret and selection as byte offsets
+// (TextBox::SetSelection) on every move, and a change the model made (an inserted "にょ", the
+// calculator's log) comes back as the stretch it replaced. The widget's text is only a picture
+// of the model's: it shows a no-break space, U+2028 and U+2029 as the characters they are,
+// while the model keeps them byte for byte.
 
+#include <algorithm>
+
+#include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 
 #include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/memo_text.h"
 #include "toolkit/qt/text_offsets.h"
 
 namespace varneth::view {
 
 namespace {
+
+// Where a CR and an LF of the model meet across the edges of a change, the pairs (one line
+// break each) may have formed or parted: the widget is then given the whole text again.
+bool PairsMayHaveChanged(const std::string& text, const toolkit::TextEdit& edit) {
+  const std::size_t end = edit.start + edit.inserted;
+  return (edit.start > 0 && text[edit.start - 1] == '\r') ||
+         (end < text.size() && text[end] == '\n');
+}
+
+// Bytes that two texts share at their start (or, with `fromEnd`, at their end), cut back so
+// that no character and no CR LF pair is split.
+std::size_t Shared(std::string_view a, std::string_view b, bool fromEnd) {
+  const std::size_t most = std::min(a.size(), b.size());
+  std::size_t n = 0;
+  auto at = [fromEnd](std::string_view s, std::size_t i) {
+    return fromEnd ? s[s.size() - 1 - i] : s[i];
+  };
+  while (n < most && at(a, n) == at(b, n)) ++n;
+  // The first byte left over must begin a character, and not be the LF of a pair.
+  auto splits = [&](std::size_t k) {
+    if (k == 0 || k == a.size()) return false;
+    const std::size_t next = fromEnd ? a.size() - k : k;
+    const std::size_t prev = next - 1;
+    const bool inCharacter = (static_cast<unsigned char>(a[next]) & 0xC0) == 0x80;
+    return inCharacter || (a[prev] == '\r' && a[next] == '\n');
+  };
+  while (splits(n)) --n;
+  return n;
+}
 
 class MemoWidget final : public QPlainTextEdit {
  public:
@@ -22,55 +60,162 @@ class MemoWidget final : public QPlainTextEdit {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
-    // Signals are blocked while the model is pushed in, so textChanged is the user's edit.
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { Edited(); });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int at, int removed, int added) { Edited(at, removed, added); });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { CaretMoved(); });
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { CaretMoved(); });
     box.SetObserver([this] { Push(); });
-    Push();
+    Reload();
+  }
+
+ protected:
+  // A paste or a drop goes to the model as the characters it holds, at the caret.
+  void insertFromMimeData(const QMimeData* source) override {
+    if (!source->hasText()) return;
+    CaretMoved();
+    box_.InsertAtCaret(PastedModelText(source->text()));
+  }
+
+  // A copy takes the model's characters, not the widget's picture of them.
+  QMimeData* createMimeDataFromSelection() const override {
+    const QTextCursor cursor = textCursor();
+    const std::string& text = box_.Text();
+    const std::size_t begin = positions_.ToModel(text, cursor.selectionStart());
+    const std::size_t end = positions_.ToModel(text, cursor.selectionEnd());
+    auto* copied = new QMimeData;
+    copied->setText(ToWidgetText(text.substr(begin, end - begin), true));
+    return copied;
   }
 
  private:
+  bool InStep() const { return document()->characterCount() - 1 == positions_.Size(); }
+
   void Push() {
-    const QSignalBlocker blocker(this);
-    const QString shown = ToWidgetText(box_.Text(), true);
-    if (toPlainText() != shown) setPlainText(shown);
-    if (fromWidget_) return;
-    Select(WidgetPosition(box_.Text(), box_.SelStart(), true),
-           WidgetPosition(box_.Text(), box_.SelStart() + box_.SelLength(), true));
+    const toolkit::TextEdit& edit = box_.LastEdit();
+    if (edit.serial != shownSerial_) {
+      const bool next = edit.serial == shownSerial_ + 1;
+      const bool whole = edit.start == 0 && edit.inserted == box_.Text().size();
+      if (next && typing_) {
+        Follow(edit, /*show=*/false);
+      } else if (next && !whole) {
+        Follow(edit, /*show=*/true);
+      } else {
+        Reload();
+      }
+      typing_ = false;
+    }
+    if (!fromWidget_) ShowSelection();
   }
 
-  void Edited() {
-    const int typedCaret = textCursor().selectionEnd();
-    fromWidget_ = true;
-    box_.SetText(ToModelText(toPlainText(), true));
-    fromWidget_ = false;
+  // The model's last edit, which follows the one the widget shows; `show` puts it into the
+  // widget too (the user's own edit is there already).
+  void Follow(const toolkit::TextEdit& edit, bool show) {
+    const std::string& text = box_.Text();
+    const int removedUnits = positions_.Edited(text, edit.start, edit.removed, edit.inserted);
+    shownSerial_ = edit.serial;
+    if (PairsMayHaveChanged(text, edit)) {
+      Reload();
+      return;
+    }
+    if (show) {
+      const QSignalBlocker blocker(this);
+      pushing_ = true;
+      QTextCursor cursor(document());
+      cursor.setPosition(positions_.ToWidget(text, edit.start));
+      cursor.setPosition(cursor.position() + removedUnits, QTextCursor::KeepAnchor);
+      cursor.insertText(ToWidgetText(text.substr(edit.start, edit.inserted), true));
+      pushing_ = false;
+    }
+    if (!InStep()) Reload();
+  }
+
+  // The whole text and the selection, when the model set the text whole; also the way back
+  // to a sure state.
+  void Reload() {
+    const std::string& text = box_.Text();
     {
       const QSignalBlocker blocker(this);
-      Select(typedCaret, typedCaret);
+      pushing_ = true;
+      std::vector<int> lines;
+      setPlainText(MemoWidgetText(text, lines));
+      // The widget counts one line a paragraph until it lays one out; its scroll bars need
+      // the true counts from the start.
+      auto count = lines.begin();
+      for (QTextBlock block = document()->begin(); block.isValid() && count != lines.end();
+           block = block.next()) {
+        block.setLineCount(*count++);
+      }
+      QAbstractTextDocumentLayout* layout = document()->documentLayout();
+      emit layout->documentSizeChanged(layout->documentSize());  // the scroll bars follow
+      pushing_ = false;
     }
+    positions_.Reset(text);
+    shownSerial_ = box_.LastEdit().serial;
+    ShowSelection();
+  }
+
+  // The user's edit, as the document reports it: `removed` units at `at` became `added`.
+  void Edited(int at, int removed, int added) {
+    if (pushing_) return;
+    const int before = positions_.Size();
+    const int after = document()->characterCount() - 1;
+    // The report may count the document's closing separator on both sides.
+    const int excess = std::max(0, at + removed - before);
+    removed -= excess;
+    added -= excess;
+    if (at < 0 || removed < 0 || added < 0 || before - removed + added != after) {
+      at = 0;
+      removed = before;
+      added = after;
+    }
+    const std::string& text = box_.Text();
+    const std::size_t begin = positions_.ToModel(text, at);
+    const std::size_t end = positions_.ToModel(text, at + removed);
+    QTextCursor cursor(document());
+    cursor.setPosition(at);
+    cursor.setPosition(at + added, QTextCursor::KeepAnchor);
+    const std::string typed = TypedModelText(cursor.selectedText());
+    // A report wider than the edit leaves the characters it did not touch as they were.
+    const std::string_view old(text.data() + begin, end - begin);
+    const std::size_t head = Shared(old, typed, false);
+    const std::size_t tail =
+        Shared(old.substr(head), std::string_view(typed).substr(head), /*fromEnd=*/true);
+    fromWidget_ = true;
+    typing_ = true;
+    box_.Replace(begin + head, old.size() - head - tail,
+                 std::string_view(typed).substr(head, typed.size() - head - tail));
+    typing_ = false;
+    fromWidget_ = false;
+    if (!InStep()) Reload();
     CaretMoved();
   }
 
   void CaretMoved() {
-    if (fromWidget_ || ToModelText(toPlainText(), true) != box_.Text()) return;
+    if (fromWidget_ || pushing_ || !InStep()) return;
     const QTextCursor cursor = textCursor();
-    const std::size_t begin = ModelOffset(box_.Text(), cursor.selectionStart(), true);
-    const std::size_t end = ModelOffset(box_.Text(), cursor.selectionEnd(), true);
+    const std::size_t begin = positions_.ToModel(box_.Text(), cursor.selectionStart());
+    const std::size_t end = positions_.ToModel(box_.Text(), cursor.selectionEnd());
     fromWidget_ = true;
     box_.SetSelection(begin, end - begin);
     fromWidget_ = false;
   }
 
-  void Select(int start, int end) {
+  void ShowSelection() {
+    const QSignalBlocker blocker(this);
+    const std::string& text = box_.Text();
     QTextCursor cursor = textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.setPosition(positions_.ToWidget(text, box_.SelStart()));
+    cursor.setPosition(positions_.ToWidget(text, box_.SelStart() + box_.SelLength()),
+                       QTextCursor::KeepAnchor);
     setTextCursor(cursor);
   }
 
   toolkit::TextBox& box_;
-  bool fromWidget_ = false;
+  MemoPositions positions_;
+  std::uint64_t shownSerial_ = 0;  // the model's last edit that the widget shows
+  bool fromWidget_ = false;        // the widget is the source of the model's change
+  bool typing_ = false;            // the model's next edit is the user's, shown already
+  bool pushing_ = false;           // the document's change is the model's
 };
 
 }  // namespace

@@ -11,6 +11,21 @@
 
 namespace varneth::view {
 
+// One step through the model text: the bytes a character (or a CR LF pair in the memo) takes
+// and the UTF-16 units the widget shows for it.
+struct Step {
+  std::size_t bytes;
+  int units;
+};
+inline Step StepAt(const std::string& text, std::size_t at, bool multiLine) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (multiLine && lead == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return {2, 1};
+  if (lead < 0x80) return {1, 1};
+  if (lead >= 0xF0) return {4, 2};
+  if (lead >= 0xE0) return {3, 1};
+  return {2, 1};
+}
+
 QString ToWidgetText(const std::string& text, bool multiLine);
 std::string ToModelText(const QString& text, bool multiLine);
 

@@ -1,0 +1,136 @@
+// The memo pad in the real window (offscreen): opening a large memo file with "開く", and a
+// caret move and a typed letter in a large memo, each with the repaint it causes. The memo
+// is lines of Japanese and ASCII text; the caret stands in the middle of it.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "sheet/form1.h"
+#include "toolkit/qt/form_view.h"
+#include "toolkit/qt/window_look.h"
+
+namespace varneth::bench {
+namespace {
+
+constexpr std::size_t kMegabyte = 1 << 20;
+constexpr int kNew = 0;
+constexpr int kOpen = 1;
+
+// About `bytes` of memo text: numbered lines of mixed Japanese and ASCII, CR LF between.
+std::string MemoText(std::size_t bytes) {
+  std::string text;
+  text.reserve(bytes + 128);
+  for (int line = 0; text.size() < bytes; ++line) {
+    if (line > 0) text += "\r\n";
+    text += std::to_string(line) + " 剣士 Lv50 STR 80 AGI 60 攻撃速度 150.25 にょ memo line";
+  }
+  return text;
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// The full edition in its own folder, shown, with the memo widget at hand.
+struct Window {
+  Window() : form(std::make_unique<sheet::Form1>(sheet::Edition::Full, Folder())) {
+    form->Load();
+    view = std::make_unique<view::FormView>(form->Controls(), form->window);
+    view->show();
+    memo = qobject_cast<QPlainTextEdit*>(view->WidgetOf(*form->Text13));
+    QApplication::processEvents();
+  }
+  std::string Folder() const { return folder.path().toStdString(); }
+  // A memo file of the given size in the working folder, picked as the memo path.
+  void PickMemoFile(std::size_t bytes) {
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("big.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw std::runtime_error("cannot write big.txt");
+    const std::string text = MemoText(bytes);
+    file.write(text.data(), static_cast<qint64>(text.size()));
+    file.close();
+    form->MemoPath = path.toStdString();
+  }
+  void LoadMemo(std::size_t bytes) {
+    form->Text13->SetText(MemoText(bytes));
+    form->Text13->SetSelection(form->Text13->Text().size() / 2, 0);
+    memo->setFocus();
+    QApplication::processEvents();
+  }
+
+  QTemporaryDir folder;
+  std::unique_ptr<sheet::Form1> form;
+  std::unique_ptr<view::FormView> view;
+  QPlainTextEdit* memo = nullptr;
+};
+
+template <class Act>
+double Seconds(Act act) {
+  const auto start = std::chrono::steady_clock::now();
+  act();
+  QApplication::processEvents();  // the repaint the action asked for
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void OpenMemoFile(benchmark::State& state) {
+  Window window;
+  window.PickMemoFile(static_cast<std::size_t>(state.range(0)) * kMegabyte);
+  for (auto _ : state) {
+    state.SetIterationTime(Seconds([&] { window.form->Command5[kOpen]->UserClick(); }));
+    window.form->Command5[kNew]->UserClick();
+    window.form->MemoPath = window.Folder() + "/big.txt";
+    QApplication::processEvents();
+  }
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(OpenMemoFile)->Arg(2)->Arg(20)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void MoveCaret(benchmark::State& state) {
+  Window window;
+  window.LoadMemo(static_cast<std::size_t>(state.range(0)) * kMegabyte);
+  bool right = true;
+  for (auto _ : state) {
+    const Qt::Key key = right ? Qt::Key_Right : Qt::Key_Left;
+    state.SetIterationTime(Seconds([&] { QTest::keyClick(window.memo, key); }));
+    right = !right;
+  }
+}
+BENCHMARK(MoveCaret)->Arg(2)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void TypeLetter(benchmark::State& state) {
+  Window window;
+  window.LoadMemo(static_cast<std::size_t>(state.range(0)) * kMegabyte);
+  for (auto _ : state) {
+    state.SetIterationTime(Seconds([&] { QTest::keyClick(window.memo, Qt::Key_A); }));
+    QTest::keyClick(window.memo, Qt::Key_Backspace);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(TypeLetter)->Arg(2)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace varneth::bench
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  QApplication app(argc, argv);
+  varneth::view::InstallWindowLook();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

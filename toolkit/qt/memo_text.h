@@ -1,0 +1,58 @@
+#pragma once
+// The memo's text on both sides. The model holds UTF-8 with CR LF line breaks and a caret in
+// bytes; the QPlainTextEdit holds UTF-16 and shows every line break as one separator unit.
+// MemoPositions maps offsets both ways in time that does not grow with the memo, so that a key
+// in a memo of many megabytes costs what it costs in a short one.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <QString>
+
+namespace varneth::view {
+
+class MemoPositions {
+ public:
+  // Indexes the whole text: once per text the widget is given whole.
+  void Reset(const std::string& text);
+  // The widget position of a byte offset, and the byte offset of a widget position (past the
+  // end: the text's size). Both step from the nearest mark, at most a few kilobytes.
+  int ToWidget(const std::string& text, std::size_t byte) const;
+  std::size_t ToModel(const std::string& text, int position) const;
+  int Size() const { return units_; }  // the widget length of the whole text
+
+  // The text (already changed) had `removed` bytes at `start` replaced by `inserted` bytes.
+  // Returns the widget units that the removed bytes took.
+  int Edited(const std::string& text, std::size_t start, std::size_t removed, std::size_t inserted);
+
+ private:
+  struct Mark {
+    std::size_t byte;
+    int unit;
+  };
+  // From the mark at or before the byte offset, the units up to it.
+  const Mark& MarkBeforeByte(std::size_t byte) const;
+  const Mark& MarkBeforeUnit(int unit) const;
+  // Marks every few kilobytes from `from` up to (not including) `to`, appended.
+  void MarkStretch(const std::string& text, Mark from, std::size_t to, std::vector<Mark>& out);
+
+  std::vector<Mark> marks_{{0, 0}};  // ascending; the first is the text's start
+  int units_ = 0;
+};
+
+// The whole text for the widget. A line break in a run of short lines becomes a line
+// separator inside a paragraph (the widget builds paragraphs slowly, about 3 µs each); one that
+// ends a paragraph of a kilobyte or more, and every paragraph separator, is a paragraph break.
+// `lines` receives the line count of each paragraph, which the widget cannot know before it
+// lays the paragraph out.
+QString MemoWidgetText(const std::string& text, std::vector<int>& lines);
+
+// A piece the widget's own editing put in (typing, an input method, undo): its paragraph and
+// line separators are the line breaks the user typed.
+std::string TypedModelText(const QString& typed);
+// A pasted or dropped text: its line breaks of any kind become the memo's CR LF, every other
+// character stays as it is (U+2028 and U+2029 included).
+std::string PastedModelText(const QString& pasted);
+
+}  // namespace varneth::view
