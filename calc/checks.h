@@ -6,8 +6,6 @@
 
 namespace varneth::calc {
 
-using CheckValues = std::array<int, 33>;
-
 // Box numbers, named after the caption beside each box. An "Extra" box is one of the narrow
 // boxes without caption; it repeats the effect of the captioned box to its right once more.
 inline constexpr int kStaff = 1;              // "杖(15%Up)"
@@ -42,5 +40,7 @@ inline constexpr int kSoheeCard = 29;   // "ｿﾋｰ"
 inline constexpr int kBerithCard = 30;  // "ﾍﾞﾘｯﾄ"
 inline constexpr int kEggCard = 31;     // "卵"
 inline constexpr int kMagicMode = 32;   // damage mode of the target block
+
+using CheckValues = std::array<int, kMagicMode + 1>;
 
 }  // namespace varneth::calc

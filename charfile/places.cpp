@@ -9,13 +9,6 @@ namespace varneth::charfile {
 
 namespace {
 
-constexpr int kLastJob = 12;
-// The fixed lists that start-up fills: cavalry "ペコ無" .. "騎兵Lv5", mastery "0" .. "50",
-// and the two lists "5" .. "0".
-constexpr int kLastCavalry = 6;
-constexpr int kLastMastery = 50;
-constexpr int kLastRefine = 5;
-
 // How many check boxes the second group of a column holds in each version.
 constexpr int CheckCount(int version) { return version == 3 ? 32 : version == 2 ? 20 : 6; }
 
@@ -61,18 +54,18 @@ const std::vector<Place>& Places(int version) {
 std::optional<Range> AcceptedRange(const Place& place, int job, const KeptLists& kept) {
   const bool hasJob = job >= 0;
   switch (place.field) {
-    case Field::Job: return Range{-1, kLastJob};
+    case Field::Job: return Range{-1, data::kLastJob};
     case Field::JobLevel:
       if (!hasJob) return Range{-1, kept.jobLevels - 1};
       return Range{0, data::JobMaxLevel[static_cast<std::size_t>(job)] - 1};
     case Field::Check: return Range{0, 2};
     case Field::List:
-      if (place.slot == 3) return Range{0, kLastCavalry};
-      if (place.slot == 6) return Range{0, kLastMastery};
-      if (place.slot == 7 || place.slot == 8) return Range{0, kLastRefine};
+      if (place.slot == 3) return Range{0, data::kLastCavalry};
+      if (place.slot == 6) return Range{0, data::kTopMastery};
+      if (place.slot == 7 || place.slot == 8) return Range{0, data::kTopRefine};
       if (!hasJob) return Range{-1, kept.weapons - 1};
       return Range{0, WeaponTypesOf(job)};
-    case Field::SpeedPotion: return Range{0, 3};
+    case Field::SpeedPotion: return Range{0, kSpeedPotions - 1};
     case Field::VersionMark:
     case Field::LevelOrStat:
     case Field::ExtraBonus:

@@ -14,6 +14,9 @@ using data::kLevelAndStats;
 using data::kSpeedPotions;
 using data::kStats;
 
+// The version Save writes; its file begins with this number.
+inline constexpr int kWrittenVersion = 3;
+
 // What one value of the file fills.
 enum class Field {
   VersionMark,  // the leading 3 of version 3

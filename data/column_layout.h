@@ -1,13 +1,28 @@
 #pragma once
-// How the per-column control arrays are laid out: element j of column c has the index
-// k * c + j, with k the elements per column given here.
+// How the window's three character columns are laid out, stated once: every per-column
+// control array holds the same number of elements in each column, and element j of column c
+// stands at index perColumn * c + j (InColumn).
+
+#include <cstddef>
 
 namespace varneth::data {
 
 inline constexpr int kColumns = 3;
-inline constexpr int kLevelAndStats = 7;  // Text1: base level, then STR .. LUK
-inline constexpr int kStats = 6;          // Label2 (job bonus) and Label6 (extra bonus)
-inline constexpr int kSpeedPotions = 4;   // Option2: "0%", "10%", "15%", "20%"
-inline constexpr int kWeaponSlots = 13;   // WeaponSlotMap entries per column
+inline constexpr int kColumnShift = 3000;  // twips: column c is column 0 moved c times this far
+
+inline constexpr int kStats = 6;                   // STR .. LUK: Label2 (job bonus), Label6
+inline constexpr int kLevelAndStats = 1 + kStats;  // Text1: the base level, then the stats
+inline constexpr int kLevelAndStatButtons = 2 * kLevelAndStats;  // Command1: "+", "-" of each
+inline constexpr int kExtraBonusButtons = 2 * kStats;            // Command2: "+", "-" of each
+inline constexpr int kLevelModes = 2;                            // Option1: "Lv可変", "Lv固定"
+inline constexpr int kSpeedPotions = 4;  // Option2: "0%", "10%", "15%", "20%"
+inline constexpr int kOutputPairs = 2;   // Text3: HP, SP; Text7: lowest and highest MATK
+inline constexpr int kWeaponSlots = 13;  // WeaponSlotMap entries per column
+
+// Element j of column c of an array that holds perColumn elements a column.
+template <class Array>
+decltype(auto) InColumn(Array& array, int perColumn, int c, int j) {
+  return array[static_cast<std::size_t>(perColumn * c + j)];
+}
 
 }  // namespace varneth::data

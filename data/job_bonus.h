@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/column_layout.h"
+
 namespace varneth::data {
 
-inline constexpr int StatCount = 6;
 inline constexpr int TopJobLevel = 50;
 inline constexpr int NoviceTopJobLevel = 10;
-inline constexpr int JobBonusStride = TopJobLevel * StatCount;  // entries per job
+inline constexpr int JobBonusStride = TopJobLevel * kStats;  // entries per job
 
 // The bonus at the top job level, at 6 x job id + s. Each reader keeps to its own table:
 // the "Wizerd" LUK entry here is 4, while `JobBonusTable` reaches only 2 at job level 50.
@@ -39,7 +40,7 @@ namespace detail {
 
 // The job levels at which one stat's bonus rises by one, ascending; 0 ends the list.
 using RiseLevels = std::array<std::uint8_t, 12>;
-using JobRiseLevels = std::array<RiseLevels, StatCount>;
+using JobRiseLevels = std::array<RiseLevels, kStats>;
 
 // Jobs 1..12 (index = job id - 1); columns STR, AGI, VIT, INT, DEX, LUK.
 inline constexpr std::array<JobRiseLevels, 12> JobBonusRiseLevels = {{
@@ -91,11 +92,11 @@ inline constexpr std::array<JobRiseLevels, 12> JobBonusRiseLevels = {{
 constexpr std::array<std::int16_t, 3601> BuildJobBonusTable() {
   std::array<std::int16_t, 3601> table{};
   for (std::size_t job = 0; job < JobBonusRiseLevels.size(); ++job) {
-    for (std::size_t stat = 0; stat < StatCount; ++stat) {
+    for (std::size_t stat = 0; stat < kStats; ++stat) {
       for (const std::uint8_t rise : JobBonusRiseLevels[job][stat]) {
         if (rise == 0) break;
         for (std::size_t level = rise; level <= TopJobLevel; ++level) {
-          ++table[JobBonusStride * job + StatCount * (level - 1) + stat];
+          ++table[JobBonusStride * job + kStats * (level - 1) + stat];
         }
       }
     }
@@ -112,14 +113,15 @@ inline constexpr std::array<std::int16_t, 3601> JobBonusTable = detail::BuildJob
 // `JobBonusTable`. The index is formed as the readers form it; no job, or an index outside
 // the filled part of the table, gives no bonus.
 constexpr std::optional<std::int16_t> JobBonus(int jobId, int jobLevelPosition, int stat) {
-  const long long withinJob = static_cast<long long>(StatCount) * jobLevelPosition + stat;
+  const long long withinJob = static_cast<long long>(kStats) * jobLevelPosition + stat;
   if (jobId == 0) {
-    if (withinJob < 0 || withinJob >= NoviceTopJobLevel * StatCount) return std::nullopt;
+    if (withinJob < 0 || withinJob >= NoviceTopJobLevel * kStats) return std::nullopt;
     return NoviceJobBonus[static_cast<std::size_t>(withinJob)];
   }
-  if (jobId > 0 && jobId < 13) {
+  constexpr int kTableJobs = static_cast<int>(detail::JobBonusRiseLevels.size());
+  if (jobId > 0 && jobId <= kTableJobs) {
     const long long index = static_cast<long long>(JobBonusStride) * (jobId - 1) + withinJob;
-    if (index < 0 || index >= 12 * JobBonusStride) return std::nullopt;
+    if (index < 0 || index >= kTableJobs * JobBonusStride) return std::nullopt;
     return JobBonusTable[static_cast<std::size_t>(index)];
   }
   return std::nullopt;

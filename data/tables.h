@@ -19,6 +19,9 @@ inline constexpr std::array<std::string_view, 14> JobName = {
     "Novice",   "Swordman", "Thief",   "Archer", "Magician", "Acolyte",    "Marchant",
     "Knight",   "Assasin",  "Hunter",  "Wizerd", "Priest",   "BlackSmith", ""};
 
+// The last job id the job list offers.
+inline constexpr int kLastJob = 12;
+
 // HP growth per base level; the "Novice" factor is exactly 0.
 inline constexpr std::array<double, 14> JobHpFactor = {
     0, 0.7, 0.5, 0.5, 0.3, 0.4, 0.4, 1.5, 1.1, 0.85, 0.55, 0.75, 0.9, 0};
@@ -62,12 +65,18 @@ inline constexpr std::array<double, 5> SpeedPotionRate = {0, 0.10, 0.15, 0.20, 0
 // Indexed by the cavalry list position; the attack speed value is divided by the divisor.
 inline constexpr std::array<std::string_view, 8> CavalryName = {
     "ペコ無", "騎兵Lv0", "騎兵Lv1", "騎兵Lv2", "騎兵Lv3", "騎兵Lv4", "騎兵Lv5", ""};
+inline constexpr int kLastCavalry = 6;  // "騎兵Lv5"
 inline constexpr std::array<double, 8> CavalryAspdDivisor = {1.0, 1.5, 1.4, 1.3,
                                                              1.2, 1.1, 1.0, 0};
+
+// The weapon mastery list "0" .. "50" and the two refine lists "5" .. "0".
+inline constexpr int kTopMastery = 50;
+inline constexpr int kTopRefine = 5;
 
 // Damage percentages, indexed by the element list position; the list shows them as texts.
 inline constexpr std::array<std::int16_t, 10> ElementRate = {200, 175, 150, 125, 100,
                                                              75,  50,  25,  0,   0};
+inline constexpr int kLastElement = 8;  // "0"
 
 // (window height, window width) pairs in twips, walked by the Title label's Click; the
 // negative entry ends the walk, the entries after it are never reached.

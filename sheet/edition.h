@@ -13,7 +13,9 @@ struct EditionTraits {
   int clientHeight;     // twips
   bool workspacePanel;  // memo pad, file browser and pocket calculator
   std::string_view text10Initial;
-  int layoutRestartIndex;  // where the window size walk starts again
+  // The edition's first (height, width) pair in WindowSize: the outer size before the first
+  // layout click, and where the walk of the sizes starts again.
+  int layoutRestartIndex;
 };
 
 constexpr EditionTraits TraitsOf(Edition edition) {

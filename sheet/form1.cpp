@@ -22,8 +22,7 @@ Form1::Form1(Edition edition_, std::string workingFolder_)
   window.clientWidth = traits.clientWidth;
   window.clientHeight = traits.clientHeight;
   window.SetCaption("Varneth");
-  // The outer size before the first layout click: the edition's first pair of sizes.
-  const std::size_t first = edition == Edition::Full ? 0 : 2;
+  const auto first = static_cast<std::size_t>(traits.layoutRestartIndex);
   window.SetOuterHeight(data::WindowSize[first]);
   window.SetOuterWidth(data::WindowSize[first + 1]);
   WireEvents(*this);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/checks.h"
+#include "data/column_layout.h"
 #include "sheet/edition.h"
 #include "sheet/window_definition.h"
 #include "toolkit/check_box.h"
@@ -48,7 +50,7 @@ class Form1 {
   toolkit::TextBox* Text6 = nullptr;
   ControlArray<toolkit::ComboBox> Combo1, Combo2, Combo3, Combo4, Combo5, Combo6, Combo7, Combo8,
       Combo9;
-  std::array<ControlArray<toolkit::CheckBox>, 33> Check;  // Check[n] is the array Check<n>
+  std::array<ControlArray<toolkit::CheckBox>, calc::kMagicMode + 1> Check;  // Check[n]: Check<n>
   ControlArray<toolkit::CommandButton> Command1, Command2, Command3, Command4;
   ControlArray<toolkit::OptionButton> Option1, Option2;
   ControlArray<toolkit::Label> Label2, Label6, Label9, Label22, Label23, Title;
@@ -69,11 +71,12 @@ class Form1 {
   std::int16_t LayoutPos = 0;
   std::string TitleText;
   std::string CharFileExtension;
-  std::int16_t ColumnCount = 3;
-  std::int16_t StatFieldCount = 21;
-  std::int16_t BonusButtonsPerColumn = 12;
-  std::array<std::int16_t, 3> LevelFixed{};
-  std::array<std::string, 40> WeaponSlotMap{};
+  std::int16_t ColumnCount = data::kColumns;
+  std::int16_t StatFieldCount = data::kColumns * data::kLevelAndStats;
+  std::int16_t BonusButtonsPerColumn = data::kExtraBonusButtons;
+  std::array<std::int16_t, data::kColumns> LevelFixed{};
+  // kWeaponSlots a column, and one entry behind them that nothing reads.
+  std::array<std::string, data::kColumns * data::kWeaponSlots + 1> WeaponSlotMap{};
   std::string MemoPath;
   // How "保存" writes the memo: the encoding and line ends of the file it was opened from.
   workspace::MemoForm memoForm;

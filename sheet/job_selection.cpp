@@ -12,6 +12,13 @@
 
 namespace varneth::sheet {
 
+namespace {
+
+constexpr int kFirstWeaponType = 1;  // the first entry after "無し"
+constexpr int kNeutralElement = 4;   // the element list's "100"
+
+}  // namespace
+
 void BuildWeaponLists(Form1& form, int c) {
   const int job = form.Combo1[c]->ListIndex();
   if (job < 0) return;
@@ -28,8 +35,7 @@ void BuildWeaponLists(Form1& form, int c) {
     const std::string name(data::WeaponTypeName[static_cast<std::size_t>(t)]);
     right.AddItem(name);
     left.AddItem(name);
-    form.WeaponSlotMap[static_cast<std::size_t>(data::kWeaponSlots * c + n)] =
-        convert::NumberToText(entry);
+    data::InColumn(form.WeaponSlotMap, data::kWeaponSlots, c, n) = convert::NumberToText(entry);
     ++n;
   }
 }
@@ -46,16 +52,17 @@ void JobSelection(Form1& form, int c) {
     levels.AddItem(convert::NumberToText(level));
   levels.SetListIndex(0);
   for (int s = 0; s < data::kStats; ++s) {
-    form.Label2[data::kStats * c + s]->SetCaption(
-        convert::NumberToText(data::JobBonusMax[data::kStats * j + static_cast<std::size_t>(s)]));
+    data::InColumn(form.Label2, data::kStats, c, s)
+        ->SetCaption(convert::NumberToText(
+            data::JobBonusMax[data::kStats * j + static_cast<std::size_t>(s)]));
   }
   form.Combo3[c]->SetListIndex(0);
-  form.Combo4[c]->SetListIndex(1);
+  form.Combo4[c]->SetListIndex(kFirstWeaponType);
   form.Combo5[c]->SetListIndex(0);
   form.Combo6[c]->SetListIndex(0);
   form.Combo7[c]->SetListIndex(0);
   form.Combo8[c]->SetListIndex(0);
-  form.Combo9[c]->SetListIndex(4);
+  form.Combo9[c]->SetListIndex(kNeutralElement);
 }
 
 void JobLevelSelection(Form1& form, int c) {
@@ -63,7 +70,7 @@ void JobLevelSelection(Form1& form, int c) {
   const int position = form.Combo2[c]->ListIndex();
   for (int s = 0; s < data::kStats; ++s) {
     if (const auto bonus = data::JobBonus(job, position, s)) {
-      form.Label2[data::kStats * c + s]->SetCaption(convert::NumberToText(*bonus));
+      data::InColumn(form.Label2, data::kStats, c, s)->SetCaption(convert::NumberToText(*bonus));
     }
   }
   RecalcColumn(form, c);

@@ -15,31 +15,37 @@ namespace varneth::sheet {
 
 namespace {
 
+// A field's "+" and "-" buttons stand side by side: button i steps field i / 2, up when i is
+// even.
+constexpr int kButtonsPerField = 2;
+// Element 1 of a column's Option1 pair is "Lv固定", and LevelFixed holds the element selected.
+constexpr std::int16_t kFixedLevel = 1;
+
 double SpentOnStats(const Form1& form, int c) {
   double spent = 0;
   for (int k = 1; k < data::kLevelAndStats; ++k) {
-    spent = spent + calc::PointsSpent(
-                        convert::LeadingNumber(form.Text1[data::kLevelAndStats * c + k]->Text()));
+    spent = spent + calc::PointsSpent(convert::LeadingNumber(
+                        data::InColumn(form.Text1, data::kLevelAndStats, c, k)->Text()));
   }
   return spent;
 }
 
 void RecalcPoints(Form1& form, int c) {
-  if (form.LevelFixed[static_cast<std::size_t>(c)] == 1) {
+  if (form.LevelFixed[static_cast<std::size_t>(c)] == kFixedLevel) {
     RecalcPointsFixed(form, c);
   } else {
     RecalcPointsVariable(form, c);
   }
 }
 
-double Step(int buttonIndex) { return buttonIndex % 2 == 0 ? 1.0 : -1.0; }
+double Step(int buttonIndex) { return buttonIndex % kButtonsPerField == 0 ? 1.0 : -1.0; }
 
 }  // namespace
 
 void RecalcPointsFixed(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
-  const double granted =
-      calc::PointsGranted(convert::LeadingNumber(form.Text1[data::kLevelAndStats * c]->Text()));
+  const double granted = calc::PointsGranted(
+      convert::LeadingNumber(data::InColumn(form.Text1, data::kLevelAndStats, c, 0)->Text()));
   form.Text2[c]->SetText(convert::NumberToText(granted - spent));
   RecalcColumn(form, c);
 }
@@ -50,7 +56,7 @@ void RecalcPointsVariable(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
   const double level = calc::LowestLevel(spent);
   // The write raises Change, which runs this once more with the same texts.
-  form.Text1[data::kLevelAndStats * c]->SetText(convert::NumberToText(level));
+  data::InColumn(form.Text1, data::kLevelAndStats, c, 0)->SetText(convert::NumberToText(level));
   form.Text2[c]->SetText(convert::NumberToText(calc::PointsGranted(level) - spent));
   RecalcColumn(form, c);
 }
@@ -63,23 +69,24 @@ void Text1Change(Form1& form, int index) {
 }
 
 void Command1Click(Form1& form, int index) {
-  const int j = index / 2;
-  const int c = index / (2 * data::kLevelAndStats);
+  const int j = index / kButtonsPerField;
+  const int c = index / data::kLevelAndStatButtons;
   toolkit::TextBox& field = *form.Text1[j];
   field.SetText(convert::NumberToText(convert::LeadingNumber(field.Text()) + Step(index)));
   if (j % data::kLevelAndStats == 0) {
-    form.LevelFixed[static_cast<std::size_t>(c)] = 1;
-    form.window.SetFocus(*form.Option1[2 * c + 1]);
+    form.LevelFixed[static_cast<std::size_t>(c)] = kFixedLevel;
+    form.window.SetFocus(*data::InColumn(form.Option1, data::kLevelModes, c, kFixedLevel));
   }
   RecalcPoints(form, c);
 }
 
 void Option1Click(Form1& form, int index) {
-  form.LevelFixed[static_cast<std::size_t>(index / 2)] = static_cast<std::int16_t>(index % 2);
+  form.LevelFixed[static_cast<std::size_t>(index / data::kLevelModes)] =
+      static_cast<std::int16_t>(index % data::kLevelModes);
 }
 
 void Command2Click(Form1& form, int index) {
-  toolkit::Label& bonus = *form.Label6[index / 2];
+  toolkit::Label& bonus = *form.Label6[index / kButtonsPerField];
   bonus.SetCaption(convert::NumberToText(convert::LeadingNumber(bonus.Caption()) + Step(index)));
   RecalcColumn(form, index / form.BonusButtonsPerColumn);
 }

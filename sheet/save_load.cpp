@@ -27,7 +27,23 @@ namespace varneth::sheet {
 
 namespace {
 
-using namespace charfile;
+using charfile::BadFileMessage;
+using charfile::CharacterFile;
+using charfile::Field;
+using charfile::Format;
+using charfile::kCharacterFileBound;
+using charfile::KeptLists;
+using charfile::kWarningText;
+using charfile::kWrittenVersion;
+using charfile::Parse;
+using charfile::ParseError;
+using charfile::Place;
+using charfile::Places;
+using charfile::ReadFailedMessage;
+using charfile::RefusedNameMessage;
+using charfile::SaveFailedMessage;
+using charfile::UnwritableValueMessage;
+using charfile::Value;
 
 constexpr std::array kLists{&Form1::Combo3, &Form1::Combo4, &Form1::Combo5,
                             &Form1::Combo6, &Form1::Combo7, &Form1::Combo8};
@@ -65,17 +81,17 @@ double Repaired(const Form1& form, const Place& place, double value) {
 double ReadPlace(Form1& form, const Place& place, std::vector<Repair>& repairs) {
   const int c = place.column;
   switch (place.field) {
-    case Field::VersionMark: return 3;
+    case Field::VersionMark: return kWrittenVersion;
     case Field::Job: return form.Combo1[c]->ListIndex();
     case Field::JobLevel: return form.Combo2[c]->ListIndex();
     case Field::LevelOrStat: {
-      toolkit::TextBox& box = *form.Text1[data::kLevelAndStats * c + place.slot];
+      toolkit::TextBox& box = *data::InColumn(form.Text1, data::kLevelAndStats, c, place.slot);
       const double value = convert::LeadingNumber(box.Text());
       if (value < 0) repairs.push_back({.box = &box});
       return Repaired(form, place, value);
     }
     case Field::ExtraBonus: {
-      toolkit::Label& label = *form.Label6[data::kStats * c + place.slot];
+      toolkit::Label& label = *data::InColumn(form.Label6, data::kStats, c, place.slot);
       const double value = convert::LeadingNumber(label.Caption());
       if (value < 0) repairs.push_back({.label = &label});
       return Repaired(form, place, value);
@@ -84,7 +100,8 @@ double ReadPlace(Form1& form, const Place& place, std::vector<Repair>& repairs) 
     case Field::List: return ListOf(form, place).ListIndex();
     case Field::SpeedPotion: {
       int p = 0;
-      while (p < data::kSpeedPotions - 1 && !form.Option2[data::kSpeedPotions * c + p]->Value())
+      while (p < data::kSpeedPotions - 1 &&
+             !data::InColumn(form.Option2, data::kSpeedPotions, c, p)->Value())
         ++p;
       return p;
     }
@@ -103,32 +120,36 @@ void AssignPlace(Form1& form, const Place& place, const Value& value) {
     case Field::Job: form.Combo1[c]->SetListIndex(value.whole); break;
     case Field::JobLevel: form.Combo2[c]->SetListIndex(value.whole); break;
     case Field::LevelOrStat:
-      form.Text1[data::kLevelAndStats * c + place.slot]->SetText(
-          convert::NumberToText(value.number));
+      data::InColumn(form.Text1, data::kLevelAndStats, c, place.slot)
+          ->SetText(convert::NumberToText(value.number));
       break;
     case Field::ExtraBonus:
-      form.Label6[data::kStats * c + place.slot]->SetCaption(convert::NumberToText(value.number));
+      data::InColumn(form.Label6, data::kStats, c, place.slot)
+          ->SetCaption(convert::NumberToText(value.number));
       break;
     case Field::Check:
       form.Check[static_cast<std::size_t>(place.slot)][c]->SetValue(value.whole);
       break;
     case Field::List: ListOf(form, place).SetListIndex(value.whole); break;
-    case Field::SpeedPotion: form.Option2[data::kSpeedPotions * c + value.whole]->Select(); break;
+    case Field::SpeedPotion:
+      data::InColumn(form.Option2, data::kSpeedPotions, c, value.whole)->Select();
+      break;
     case Field::Weapon: form.Text11[c]->SetText(value.text); break;
     case Field::WeaponPlus: form.Text19[c]->SetText(value.text); break;
   }
 }
 
-std::string WithoutLastFourCharacters(const std::string& name) {
+// The name less the length of the character file extension (whatever its case).
+std::string WithoutExtension(const Form1& form, const std::string& name) {
   QString text = QString::fromStdString(name);
-  text.chop(4);
+  text.chop(QString::fromStdString(form.CharFileExtension).size());
   return text.toStdString();
 }
 
 // The file a Save of the stem writes: the file last loaded when the stem is still its own
 // (whatever the case of its extension), else the stem with the extension.
 std::string FileNameFor(const Form1& form, const std::string& stem) {
-  if (!form.loadedCharFile.empty() && WithoutLastFourCharacters(form.loadedCharFile) == stem) {
+  if (!form.loadedCharFile.empty() && WithoutExtension(form, form.loadedCharFile) == stem) {
     return form.loadedCharFile;
   }
   return stem + form.CharFileExtension;
@@ -150,7 +171,8 @@ void Save(Form1& form) {
   const QString path = PathInWorkingFolder(form, name);
   std::vector<double> values;
   std::vector<Repair> repairs;
-  for (const Place& place : Places(3)) values.push_back(ReadPlace(form, place, repairs));
+  for (const Place& place : Places(kWrittenVersion))
+    values.push_back(ReadPlace(form, place, repairs));
   // A value typed beyond the double range would be written as a text no Load reads back.
   if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) {
     form.window.ShowWarning(UnwritableValueMessage(name, QFileInfo::exists(path)));
@@ -199,7 +221,7 @@ void Load(Form1& form) {
   form.window.SetCaption(form.TitleText + " open : " + name);
   // A following Save writes back to the same file.
   form.loadedCharFile = name;
-  form.Text6->SetText(WithoutLastFourCharacters(name));
+  form.Text6->SetText(WithoutExtension(form, name));
   const std::vector<Place>& places = Places(charFile.version);
   for (std::size_t i = 0; i < places.size(); ++i) AssignPlace(form, places[i], charFile.values[i]);
 }

@@ -1,6 +1,7 @@
 // The damage mode box relabels the target block: physical (DEF, VIT, per second) or magic
 // (MDEF, subtraction, average).
 
+#include "calc/checks.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 #include "sheet/recalc_column.h"
@@ -8,7 +9,7 @@
 namespace varneth::sheet {
 
 void Check32Click(Form1& form, int c) {
-  const bool magic = form.Check[32][c]->Value() == 1;
+  const bool magic = form.Check[calc::kMagicMode][c]->Value() == 1;
   form.Label22[c]->SetCaption(magic ? "MDEF" : " DEF");
   form.Label23[c]->SetCaption(magic ? "減算" : " VIT");
   form.Label9[c]->SetCaption(magic ? "平均" : "秒間");

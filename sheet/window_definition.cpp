@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "data/column_layout.h"
 #include "sheet/window_tables.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -20,9 +21,10 @@ namespace {
 
 using window::ControlRow;
 
-constexpr int kColumnCount = 3;
-constexpr int kColumnShift = 3000;  // column c is column 0 moved this far right, c times
-constexpr std::array<int, kColumnCount> kLabel1ColumnStart = {0, 9, 19};
+using data::kColumns;
+using data::kColumnShift;
+
+constexpr std::array<int, kColumns> kLabel1ColumnStart = {0, 9, 19};
 
 int IndexOf(const ControlRow& row, int column) {
   switch (row.indexing) {
@@ -188,7 +190,7 @@ void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts&
   Builder builder(edition, workingFolder, parts);
   builder.Place(window::TopBarRows(), 0);
   // Column by column, so that the view's tab order walks one column before the next.
-  for (int column = 0; column < kColumnCount; ++column) {
+  for (int column = 0; column < kColumns; ++column) {
     for (auto rows : {window::ColumnInputRows(), window::CheckBoxRows(), window::OutputFieldRows(),
                       window::StaticLabelRows()}) {
       builder.Place(rows, column);

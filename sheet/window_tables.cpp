@@ -3,10 +3,19 @@
 
 #include "sheet/window_tables.h"
 
+#include "data/column_layout.h"
+
 namespace varneth::sheet::window {
 
 namespace {
 
+using data::kExtraBonusButtons;
+using data::kLevelAndStatButtons;
+using data::kLevelAndStats;
+using data::kLevelModes;
+using data::kOutputPairs;
+using data::kSpeedPotions;
+using data::kStats;
 using enum toolkit::Kind;
 constexpr FontSize k9 = FontSize::Pt9;
 constexpr FontSize k975 = FontSize::Pt975;
@@ -31,59 +40,59 @@ constexpr ControlRow kColumnInputs[] = {
     {"Combo1", ComboBox, 1, 0, {120, 480, 1815, 315}, "", k975},
     {"Combo2", ComboBox, 1, 0, {2040, 480, 855, 300}},
     // Base level, then STR, AGI, VIT on the left and INT, DEX, LUK on the right.
-    {"Text1", TextBox, 7, 0, {120, 1080, 375, 270}, "1"},
-    {"Text1", TextBox, 7, 1, {120, 1680, 375, 270}, "1"},
-    {"Text1", TextBox, 7, 2, {120, 2280, 375, 270}, "1"},
-    {"Text1", TextBox, 7, 3, {120, 2880, 375, 270}, "1"},
-    {"Text1", TextBox, 7, 4, {1560, 1680, 375, 270}, "1"},
-    {"Text1", TextBox, 7, 5, {1560, 2280, 375, 270}, "1"},
-    {"Text1", TextBox, 7, 6, {1560, 2880, 375, 270}, "1"},
+    {"Text1", TextBox, kLevelAndStats, 0, {120, 1080, 375, 270}, "1"},
+    {"Text1", TextBox, kLevelAndStats, 1, {120, 1680, 375, 270}, "1"},
+    {"Text1", TextBox, kLevelAndStats, 2, {120, 2280, 375, 270}, "1"},
+    {"Text1", TextBox, kLevelAndStats, 3, {120, 2880, 375, 270}, "1"},
+    {"Text1", TextBox, kLevelAndStats, 4, {1560, 1680, 375, 270}, "1"},
+    {"Text1", TextBox, kLevelAndStats, 5, {1560, 2280, 375, 270}, "1"},
+    {"Text1", TextBox, kLevelAndStats, 6, {1560, 2880, 375, 270}, "1"},
     // Step buttons in pairs: slot 2k is the "+" above, slot 2k + 1 the "-" below it.
-    {"Command1", CommandButton, 14, 0, {480, 960, 255, 255}, "+", k975},
-    {"Command1", CommandButton, 14, 1, {480, 1200, 255, 255}, "-", k975},
-    {"Command1", CommandButton, 14, 2, {480, 1560, 255, 255}, "+", k975},
-    {"Command1", CommandButton, 14, 3, {480, 1800, 255, 255}, "-", k975},
-    {"Command1", CommandButton, 14, 4, {480, 2160, 255, 255}, "+", k975},
-    {"Command1", CommandButton, 14, 5, {480, 2400, 255, 255}, "-", k975},
-    {"Command1", CommandButton, 14, 6, {480, 2760, 255, 255}, "+", k975},
-    {"Command1", CommandButton, 14, 7, {480, 3000, 255, 255}, "-", k975},
-    {"Command1", CommandButton, 14, 8, {1920, 1560, 255, 255}, "+", k975},
-    {"Command1", CommandButton, 14, 9, {1920, 1800, 255, 255}, "-", k975},
-    {"Command1", CommandButton, 14, 10, {1920, 2160, 255, 255}, "+", k975},
-    {"Command1", CommandButton, 14, 11, {1920, 2400, 255, 255}, "-", k975},
-    {"Command1", CommandButton, 14, 12, {1920, 2760, 255, 255}, "+", k975},
-    {"Command1", CommandButton, 14, 13, {1920, 3000, 255, 255}, "-", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 0, {480, 960, 255, 255}, "+", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 1, {480, 1200, 255, 255}, "-", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 2, {480, 1560, 255, 255}, "+", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 3, {480, 1800, 255, 255}, "-", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 4, {480, 2160, 255, 255}, "+", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 5, {480, 2400, 255, 255}, "-", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 6, {480, 2760, 255, 255}, "+", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 7, {480, 3000, 255, 255}, "-", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 8, {1920, 1560, 255, 255}, "+", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 9, {1920, 1800, 255, 255}, "-", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 10, {1920, 2160, 255, 255}, "+", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 11, {1920, 2400, 255, 255}, "-", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 12, {1920, 2760, 255, 255}, "+", k975},
+    {"Command1", CommandButton, kLevelAndStatButtons, 13, {1920, 3000, 255, 255}, "-", k975},
     // The job bonus; "+0" until the job selection writes the number.
-    {"Label2", Label, 6, 0, {780, 1680, 255, 255}, "+0", k975},
-    {"Label2", Label, 6, 1, {780, 2280, 255, 255}, "+0", k975},
-    {"Label2", Label, 6, 2, {780, 2880, 255, 255}, "+0", k975},
-    {"Label2", Label, 6, 3, {2220, 1680, 255, 255}, "+0", k975},
-    {"Label2", Label, 6, 4, {2220, 2280, 255, 255}, "+0", k975},
-    {"Label2", Label, 6, 5, {2220, 2880, 255, 255}, "+0", k975},
-    {"Command2", CommandButton, 12, 0, {960, 1560, 255, 255}, "+"},
-    {"Command2", CommandButton, 12, 1, {960, 1800, 255, 255}, "-"},
-    {"Command2", CommandButton, 12, 2, {960, 2160, 255, 255}, "+"},
-    {"Command2", CommandButton, 12, 3, {960, 2400, 255, 255}, "-"},
-    {"Command2", CommandButton, 12, 4, {960, 2760, 255, 255}, "+"},
-    {"Command2", CommandButton, 12, 5, {960, 3000, 255, 255}, "-"},
-    {"Command2", CommandButton, 12, 6, {2400, 1560, 255, 255}, "+"},
-    {"Command2", CommandButton, 12, 7, {2400, 1800, 255, 255}, "-"},
-    {"Command2", CommandButton, 12, 8, {2400, 2160, 255, 255}, "+"},
-    {"Command2", CommandButton, 12, 9, {2400, 2400, 255, 255}, "-"},
-    {"Command2", CommandButton, 12, 10, {2400, 2760, 255, 255}, "+"},
-    {"Command2", CommandButton, 12, 11, {2400, 3000, 255, 255}, "-"},
+    {"Label2", Label, kStats, 0, {780, 1680, 255, 255}, "+0", k975},
+    {"Label2", Label, kStats, 1, {780, 2280, 255, 255}, "+0", k975},
+    {"Label2", Label, kStats, 2, {780, 2880, 255, 255}, "+0", k975},
+    {"Label2", Label, kStats, 3, {2220, 1680, 255, 255}, "+0", k975},
+    {"Label2", Label, kStats, 4, {2220, 2280, 255, 255}, "+0", k975},
+    {"Label2", Label, kStats, 5, {2220, 2880, 255, 255}, "+0", k975},
+    {"Command2", CommandButton, kExtraBonusButtons, 0, {960, 1560, 255, 255}, "+"},
+    {"Command2", CommandButton, kExtraBonusButtons, 1, {960, 1800, 255, 255}, "-"},
+    {"Command2", CommandButton, kExtraBonusButtons, 2, {960, 2160, 255, 255}, "+"},
+    {"Command2", CommandButton, kExtraBonusButtons, 3, {960, 2400, 255, 255}, "-"},
+    {"Command2", CommandButton, kExtraBonusButtons, 4, {960, 2760, 255, 255}, "+"},
+    {"Command2", CommandButton, kExtraBonusButtons, 5, {960, 3000, 255, 255}, "-"},
+    {"Command2", CommandButton, kExtraBonusButtons, 6, {2400, 1560, 255, 255}, "+"},
+    {"Command2", CommandButton, kExtraBonusButtons, 7, {2400, 1800, 255, 255}, "-"},
+    {"Command2", CommandButton, kExtraBonusButtons, 8, {2400, 2160, 255, 255}, "+"},
+    {"Command2", CommandButton, kExtraBonusButtons, 9, {2400, 2400, 255, 255}, "-"},
+    {"Command2", CommandButton, kExtraBonusButtons, 10, {2400, 2760, 255, 255}, "+"},
+    {"Command2", CommandButton, kExtraBonusButtons, 11, {2400, 3000, 255, 255}, "-"},
     // The extra bonus.
-    {"Label6", Label, 6, 0, {1245, 1680, 255, 255}, "0", k975},
-    {"Label6", Label, 6, 1, {1245, 2280, 255, 255}, "0", k975},
-    {"Label6", Label, 6, 2, {1245, 2880, 255, 255}, "0", k975},
-    {"Label6", Label, 6, 3, {2700, 1680, 255, 255}, "0", k975},
-    {"Label6", Label, 6, 4, {2700, 2280, 255, 255}, "0", k975},
-    {"Label6", Label, 6, 5, {2700, 2880, 255, 255}, "0", k975},
+    {"Label6", Label, kStats, 0, {1245, 1680, 255, 255}, "0", k975},
+    {"Label6", Label, kStats, 1, {1245, 2280, 255, 255}, "0", k975},
+    {"Label6", Label, kStats, 2, {1245, 2880, 255, 255}, "0", k975},
+    {"Label6", Label, kStats, 3, {2700, 1680, 255, 255}, "0", k975},
+    {"Label6", Label, kStats, 4, {2700, 2280, 255, 255}, "0", k975},
+    {"Label6", Label, kStats, 5, {2700, 2880, 255, 255}, "0", k975},
     // The level mode.
     {"Frame1", Frame, 1, 0, {840, 840, 1215, 615}},
-    {"Option1", OptionButton, 2, 0, {120, 120, 975, 255}, "Lv可変", k975, kLeft, "Frame1",
+    {"Option1", OptionButton, kLevelModes, 0, {120, 120, 975, 255}, "Lv可変", k975, kLeft, "Frame1",
      kSelected},
-    {"Option1", OptionButton, 2, 1, {120, 360, 975, 255}, "Lv固定", k975, kLeft, "Frame1"},
+    {"Option1", OptionButton, kLevelModes, 1, {120, 360, 975, 255}, "Lv固定", k975, kLeft, "Frame1"},
     {"Text2", TextBox, 1, 0, {2160, 1200, 375, 270}, "48", k975, kLeft, "", kOutput},
     {"Command4", CommandButton, 1, 0, {2520, 840, 375, 615}, "初期化", k9},
     // Cavalry, the two hands with their "5" .. "0" lists, the weapon mastery.
@@ -95,11 +104,11 @@ constexpr ControlRow kColumnInputs[] = {
     {"Combo6", ComboBox, 1, 0, {2280, 7080, 615, 300}},
     // The speed potion.
     {"Frame2", Frame, 1, 0, {120, 7485, 2775, 255}, "", kDefault, kLeft, "", kNoBorder},
-    {"Option2", OptionButton, 4, 0, {480, 0, 495, 255}, "0%", kDefault, kLeft, "Frame2",
+    {"Option2", OptionButton, kSpeedPotions, 0, {480, 0, 495, 255}, "0%", kDefault, kLeft, "Frame2",
      kSelected},
-    {"Option2", OptionButton, 4, 1, {960, 0, 615, 255}, "10%", kDefault, kLeft, "Frame2"},
-    {"Option2", OptionButton, 4, 2, {1560, 0, 615, 255}, "15%", kDefault, kLeft, "Frame2"},
-    {"Option2", OptionButton, 4, 3, {2160, 0, 615, 255}, "20%", kDefault, kLeft, "Frame2"},
+    {"Option2", OptionButton, kSpeedPotions, 1, {960, 0, 615, 255}, "10%", kDefault, kLeft, "Frame2"},
+    {"Option2", OptionButton, kSpeedPotions, 2, {1560, 0, 615, 255}, "15%", kDefault, kLeft, "Frame2"},
+    {"Option2", OptionButton, kSpeedPotions, 3, {2160, 0, 615, 255}, "20%", kDefault, kLeft, "Frame2"},
     // The target.
     {"Text10", TextBox, 1, 0, {720, 7800, 495, 270}, "", kDefault, kRight, "", kEditionText},
     {"Text11", TextBox, 1, 0, {1680, 7800, 615, 270}, "0", kDefault, kRight},
@@ -120,8 +129,8 @@ constexpr ControlRow Output(std::string_view name, int perColumn, int slot, int 
 
 // clang-format off
 constexpr ControlRow kOutputFields[] = {
-    Output("Text3", 2, 0, 360, 3480, 735, "1"),  // HP
-    Output("Text3", 2, 1, 1440, 3480, 615, "1"),  // SP
+    Output("Text3", kOutputPairs, 0, 360, 3480, 735, "1"),  // HP
+    Output("Text3", kOutputPairs, 1, 1440, 3480, 615, "1"),  // SP
     Output("Text15", 1, 0, 2400, 3480, 495, "0"),
     Output("Text4", 1, 0, 480, 3840, 615, "2"),
     Output("Text5", 1, 0, 1560, 3840, 495, "2"),
@@ -129,8 +138,8 @@ constexpr ControlRow kOutputFields[] = {
     Output("Text16", 1, 0, 360, 4200, 435, "1"),
     Output("Text17", 1, 0, 1320, 4200, 435, "1"),
     Output("Text18", 1, 0, 2400, 4200, 495, "1"),
-    Output("Text7", 2, 0, 600, 4560, 615, "1"),  // MATK low
-    Output("Text7", 2, 1, 1320, 4560, 615, "1"),  // MATK high
+    Output("Text7", kOutputPairs, 0, 600, 4560, 615, "1"),  // MATK low
+    Output("Text7", kOutputPairs, 1, 1320, 4560, 615, "1"),  // MATK high
     Output("Text8", 1, 0, 2280, 4560, 615, "1"),
     Output("Text9", 1, 0, 2040, 8280, 735, "0", kRight),
     // The dash between the two MATK fields.

@@ -1,7 +1,7 @@
 #pragma once
 // The rows Form1 is built from. A row is either one control of the top bar or the workspace
 // panel, or one slot of a per-column array, which BuildWindow creates once for each column:
-// the element of column c has the left edge of the column-0 row plus 3000 × c, unless the
+// the element of column c has the left edge of the column-0 row plus kColumnShift × c, unless the
 // row sits inside a frame (the frame moves instead) or the control is one of the few that
 // stand elsewhere (ColumnExceptions).
 

@@ -1,6 +1,8 @@
 // Connects every control array's events to its handler; each handler receives the index of
 // the element that raised the event, as the window's control arrays deliver it.
 
+#include "calc/checks.h"
+#include "data/column_layout.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 #include "sheet/recalc_column.h"
@@ -36,8 +38,8 @@ void WirePanel(Form1& f) {
   f.File2->onClick = [&f] { File2Click(f); };
   OnClick(f.Command5, [&f](int i) { Command5Click(f, i); });
   OnClick(f.CalcC1, [&f](int i) { CalcKeyClick(f, i); });
-  OnClick(f.CalcC2, [&f](int i) { CalcKeyClick(f, 11 + i); });
-  OnClick(f.CalcC3, [&f](int i) { CalcKeyClick(f, 30 + i); });
+  OnClick(f.CalcC2, [&f](int i) { CalcKeyClick(f, workspace::kFirstOperatorKey + i); });
+  OnClick(f.CalcC3, [&f](int i) { CalcKeyClick(f, workspace::kClearAllKey + i); });
 }
 
 }  // namespace
@@ -47,8 +49,8 @@ void WireEvents(Form1& f) {
   OnClick(f.Combo1, [&f](int c) { JobSelection(f, c); });
   OnClick(f.Combo2, [&f](int c) { JobLevelSelection(f, c); });
   for (auto* list : {&f.Combo3, &f.Combo4, &f.Combo5, &f.Combo6, &f.Combo9}) OnClick(*list, recalc);
-  for (std::size_t n = 1; n <= 31; ++n) OnClick(f.Check[n], recalc);
-  OnClick(f.Check[32], [&f](int c) { Check32Click(f, c); });
+  for (std::size_t n = 1; n < calc::kMagicMode; ++n) OnClick(f.Check[n], recalc);
+  OnClick(f.Check[calc::kMagicMode], [&f](int c) { Check32Click(f, c); });
   OnClick(f.Command4, [&f](int c) { ColumnReset(f, c); });
   for (auto* field : {&f.Text10, &f.Text11, &f.Text19, &f.Text20, &f.Text21, &f.Text22}) {
     OnChange(*field, recalc);
@@ -58,7 +60,7 @@ void WireEvents(Form1& f) {
   OnClick(f.Option1, [&f](int i) { Option1Click(f, i); });
   OnClick(f.Command2, [&f](int i) { Command2Click(f, i); });
   // The column of a speed potion button: the smallest n with i < 4n, less one.
-  OnClick(f.Option2, [&f](int i) { RecalcColumn(f, i / 4); });
+  OnClick(f.Option2, [&f](int i) { RecalcColumn(f, i / data::kSpeedPotions); });
   OnClick(f.Title, [&f](int) { LayoutCycle(f); });
   f.Command3[0]->onClick = [&f] { SaveCharacterFile(f); };
   f.Command3[1]->onClick = [&f] { LoadCharacterFile(f); };

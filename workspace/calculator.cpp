@@ -12,12 +12,6 @@ namespace varneth::workspace {
 
 namespace {
 
-constexpr int kPointKey = 10;
-constexpr int kFirstOperatorKey = 11;
-constexpr int kLastOperatorKey = 17;
-constexpr int kClearAllKey = 30;
-constexpr int kClearEntryKey = 31;
-
 enum Operator : std::int16_t { kEquals, kAdd, kSubtract, kMultiply, kDivide, kRemainder, kPower };
 
 constexpr std::string_view kLineEnd = "\r\n";

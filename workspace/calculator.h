@@ -25,6 +25,13 @@ struct CalculatorState {
 inline constexpr std::string_view kCalcErrorText = "E";
 
 // Key codes: 0..9 digits, 10 ".", 11..17 "=", "+", "-", "*", "/", "%", "^", 30 "CA", 31 "C".
+// The keypad's three button arrays start at 0 (digits and "."), 11 and 30.
+inline constexpr int kPointKey = 10;
+inline constexpr int kFirstOperatorKey = 11;
+inline constexpr int kLastOperatorKey = 17;
+inline constexpr int kClearAllKey = 30;
+inline constexpr int kClearEntryKey = 31;
+
 struct KeyResult {
   std::string display;  // the new text of the display; empty when the display stays as it is
   std::string log;      // what the key inserts into the memo; empty when not logging

@@ -16,13 +16,13 @@
 namespace varneth::data {
 namespace {
 
-using Bonuses = std::array<int, StatCount>;
+using Bonuses = std::array<int, kStats>;
 
 // The six bonuses at job level `level` (1..50) of job 1..12, straight from the table.
 Bonuses TableBonuses(int job, int level) {
   Bonuses bonuses{};
-  for (int s = 0; s < StatCount; ++s) {
-    bonuses[s] = JobBonusTable[JobBonusStride * (job - 1) + StatCount * (level - 1) + s];
+  for (int s = 0; s < kStats; ++s) {
+    bonuses[s] = JobBonusTable[JobBonusStride * (job - 1) + kStats * (level - 1) + s];
   }
   return bonuses;
 }
@@ -34,7 +34,7 @@ std::set<int> RiseLevelsOf(int job) {
   for (int level = 1; level <= TopJobLevel; ++level) {
     const Bonuses current = TableBonuses(job, level);
     int risingStats = 0;
-    for (int s = 0; s < StatCount; ++s) {
+    for (int s = 0; s < kStats; ++s) {
       const int step = current[s] - previous[s];
       EXPECT_TRUE(step == 0 || step == 1) << JobName[job] << " level " << level << " stat " << s;
       risingStats += step != 0 ? 1 : 0;
@@ -81,14 +81,14 @@ TEST(JobBonusMax, IsTheTopLevelBonusExceptWizerdLuk) {
   constexpr int kLuk = 5;
   for (int job = 1; job <= 12; ++job) {
     const Bonuses top = TableBonuses(job, TopJobLevel);
-    for (int s = 0; s < StatCount; ++s) {
+    for (int s = 0; s < kStats; ++s) {
       if (job == kWizerd && s == kLuk) continue;
-      EXPECT_EQ(JobBonusMax[StatCount * job + s], top[s]) << JobName[job] << " stat " << s;
+      EXPECT_EQ(JobBonusMax[kStats * job + s], top[s]) << JobName[job] << " stat " << s;
     }
   }
-  EXPECT_EQ(JobBonusMax[StatCount * kWizerd + kLuk], 4);
+  EXPECT_EQ(JobBonusMax[kStats * kWizerd + kLuk], 4);
   EXPECT_EQ(TableBonuses(kWizerd, TopJobLevel)[kLuk], 2);
-  for (int s = 0; s < StatCount; ++s) EXPECT_EQ(JobBonusMax[s], 0);
+  for (int s = 0; s < kStats; ++s) EXPECT_EQ(JobBonusMax[s], 0);
 }
 
 TEST(JobBonus, KnownJobLevels) {
@@ -107,7 +107,7 @@ TEST(JobBonus, KnownJobLevels) {
       {12, 1, {0, 0, 0, 0, 1, 0}},                                  // BlackSmith
   };
   for (const Case& c : cases) {
-    for (int s = 0; s < StatCount; ++s) {
+    for (int s = 0; s < kStats; ++s) {
       EXPECT_EQ(JobBonus(c.job, c.level - 1, s), c.expected[s])
           << JobName[c.job] << " level " << c.level << " stat " << s;
     }
@@ -117,7 +117,7 @@ TEST(JobBonus, KnownJobLevels) {
 TEST(JobBonusTable, EntriesOfKnownLevels) {
   const std::array<std::int16_t, 6> swordman50 = {7, 2, 4, 0, 3, 2};
   const std::array<std::int16_t, 6> blackSmith1 = {0, 0, 0, 0, 1, 0};
-  for (int s = 0; s < StatCount; ++s) {
+  for (int s = 0; s < kStats; ++s) {
     EXPECT_EQ(JobBonusTable[294 + s], swordman50[s]) << s;
     EXPECT_EQ(JobBonusTable[3300 + s], blackSmith1[s]) << s;
   }
