@@ -3,6 +3,11 @@
 // of its outputs out. RecalcColumn reads the controls into ColumnInputs, calls ComputeColumn
 // and writes the ColumnOutputs back; the steps (stat sums, HP/SP, Flee/HIT/critical rate,
 // MATK/ATK, attack speed/cast time, damage) are pure functions of their own files.
+//
+// The symbols in the comments of these files: L is the base level read strictly, L' the
+// same field read leniently; for a stat s (0..5, STR .. LUK), B_s is its field in Text1, A_s
+// its extra bonus caption in Label6 and J_s its job bonus for the column's job and job level;
+// Cn is the Value (0, 1 or 2) of the check box Check<n> (C9 is "集中力向上").
 
 #include <array>
 #include <optional>

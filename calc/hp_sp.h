@@ -20,8 +20,8 @@ struct HpSpInputs {
 };
 
 struct HpSp {
-  double rawHp = 0;     // `RawHp`: before the final multiplier and the floor
-  double buffedSp = 0;  // `BuffedSp`: after "ｿﾋｰ", before "ﾍﾞﾘｯﾄ" and the floor
+  double rawHp = 0;     // before the final multiplier and the floor
+  double buffedSp = 0;  // after "ｿﾋｰ", before "ﾍﾞﾘｯﾄ" and the floor
   double maxHp = 0;
   double maxSp = 0;
 };

@@ -18,12 +18,13 @@ inline constexpr int kInt = 3;
 inline constexpr int kDex = 4;
 inline constexpr int kLuk = 5;
 
-// What the lenient reads give: a text that does not begin with a number counts as 0.
+// What the lenient reads give: a text that does not begin with a number counts as 0. The
+// symbols are those of calc/column.h.
 struct StatValues {
   double baseLevel = 0;                    // L'
   std::array<double, 6> base{};            // B_s, the stat fields
   std::array<double, 6> extra{};           // A_s, the extra bonus captions
-  std::array<std::int16_t, 6> jobBonus{};  // J_s, `ColumnJobBonus`
+  std::array<std::int16_t, 6> jobBonus{};  // J_s, the job bonus looked up
 };
 
 // floor((J_s + B_s) x (C9 x share)): "集中力向上" adds 0.12 of AGI or DEX to the labels,

@@ -1,9 +1,11 @@
 #pragma once
-// The rows Form1 is built from. A row is either one control of the top bar or the workspace
-// panel, or one slot of a per-column array, which BuildWindow creates once for each column:
-// the element of column c has the left edge of the column-0 row plus kColumnShift × c, unless the
-// row sits inside a frame (the frame moves instead) or the control is one of the few that
-// stand elsewhere (ColumnExceptions).
+// The rows Form1 is built from: the top bar, the inputs and the output fields in
+// window_field_rows.cpp, the check boxes and static labels in
+// window_check_box_and_label_rows.cpp, the workspace panel in window_panel_table.cpp. A row is
+// either one control of the top bar or the workspace panel, or one slot of a per-column array,
+// which BuildWindow creates once for each column: the element of column c has the left edge of the
+// column-0 row plus kColumnShift × c, unless the row sits inside a frame (the frame moves instead)
+// or the control is one of the few that stand elsewhere (ColumnExceptions).
 
 #include <span>
 #include <string_view>

@@ -79,7 +79,7 @@ std::optional<double> Apply(std::int16_t op, double left, double right) {
   return result;
 }
 
-// CalcLogKey: the running result first when an operator or clear key follows an operator
+// What a key logs: the running result first when an operator or clear key follows an operator
 // key, so the log line shows it as the left operand.
 std::string LogKey(const CalculatorState& state, int code) {
   std::string log;

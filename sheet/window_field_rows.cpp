@@ -1,9 +1,8 @@
 // The top bar, the column separators, the per-column inputs and the output fields of Form1.
 // Positions and sizes in twips, column 0.
 
-#include "sheet/window_tables.h"
-
 #include "data/column_layout.h"
+#include "sheet/window_tables.h"
 
 namespace varneth::sheet::window {
 
