@@ -61,6 +61,11 @@ std::string ReadFailedMessage(std::string_view fileName, fileio::ReadError error
          std::string(kNothingRead);
 }
 
+std::string NotACharacterFileMessage(std::string_view fileName) {
+  return Quoted(fileName) + "はキャラクターファイル (*.ary) ではありません。" +
+         std::string(kNothingRead);
+}
+
 std::string SaveFailedMessage(std::string_view fileName, const fileio::WriteResult& result) {
   return fileio::WriteFailureMessage(Quoted(fileName), result);
 }

@@ -16,6 +16,8 @@ inline constexpr std::string_view kWarningText = "そんなことする人嫌い
 
 std::string BadFileMessage(std::string_view fileName, const ParseError& error);
 std::string ReadFailedMessage(std::string_view fileName, fileio::ReadError error);
+// A file named from outside the window (command line, drop) whose name is not "*.ary".
+std::string NotACharacterFileMessage(std::string_view fileName);
 std::string SaveFailedMessage(std::string_view fileName, const fileio::WriteResult& result);
 std::string UnwritableValueMessage(std::string_view fileName, bool hadOldFile);
 std::string RefusedNameMessage(std::string_view name);

@@ -3,7 +3,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
-mapfile -t files < <(find apps bench calc charfile convert data fuzz sheet tests toolkit tools \
+mapfile -t files < <(find apps bench calc charfile cli convert data fuzz sheet tests toolkit tools \
   workspace -name '*.cpp' -o -name '*.h' | sort)
 if [ "${1:-}" = --fix ]; then
   clang-format -i "${files[@]}"

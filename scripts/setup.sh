@@ -4,7 +4,9 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev
-          fonts-ipafont-gothic xvfb xdotool)
+          fonts-ipafont-gothic xvfb xdotool
+          # the desktop files' checks and the Debian package
+          appstream desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev file lintian)
 
 missing=()
 for p in "${packages[@]}"; do

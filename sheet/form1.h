@@ -40,7 +40,8 @@ class Form1 {
   void Load();
 
   const Edition edition;
-  const std::string workingFolder;
+  // The folder of the character files; a file opened from outside the window moves it.
+  std::string workingFolder;
   toolkit::Window window;
   toolkit::Registry& Controls() { return parts_.controls; }
 

@@ -3,5 +3,6 @@
 #include "apps/planner_main.h"
 
 int main(int argc, char** argv) {
-  return varneth::apps::RunPlanner(argc, argv, varneth::sheet::Edition::Compact);
+  return varneth::apps::RunPlanner(argc, argv,
+                                   {"Varneth3m", VARNETH_APP_ID, varneth::sheet::Edition::Compact});
 }

@@ -4,23 +4,25 @@
 #include <iostream>
 #include <string>
 
+#include <QCommandLineParser>
 #include <QDir>
 
+#include "cli/command_line.h"
 #include "sheet/form1.h"
 #include "tools/varneth-script/driver.h"
 
 int main(int argc, char** argv) {
   using varneth::sheet::Edition;
-  Edition edition = Edition::Full;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--compact") {
-      edition = Edition::Compact;
-    } else {
-      std::cerr << "error: unknown argument " << arg << "\nusage: varneth-script [--compact]\n";
-      return 2;
-    }
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Runs the lines of standard input against a planner without a window."));
+  const QCommandLineOption compact(QStringLiteral("compact"),
+                                   QStringLiteral("The compact edition, without the memo pad."));
+  parser.addOption(compact);
+  if (const auto answered = varneth::cli::Parse(parser, "varneth-script", argc, argv, 0)) {
+    return *answered;
   }
+  const Edition edition = parser.isSet(compact) ? Edition::Compact : Edition::Full;
   std::ios::sync_with_stdio(false);
   varneth::sheet::Form1 form(edition, QDir::currentPath().toStdString());
   varneth::script::Driver driver(form, std::cout);

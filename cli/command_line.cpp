@@ -1,0 +1,56 @@
+#include "cli/command_line.h"
+
+#include <iostream>
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+namespace varneth::cli {
+
+namespace {
+
+QString Q(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+int Refuse(std::string_view program, const QString& reason) {
+  std::cerr << program << ": " << reason.toStdString() << " Try '" << program << " --help'.\n";
+  return 2;
+}
+
+}  // namespace
+
+std::string_view Version() { return VARNETH_VERSION; }
+
+std::optional<int> Parse(QCommandLineParser& parser, std::string_view program, int argc,
+                         char** argv, qsizetype maxArguments) {
+  QCoreApplication::setApplicationName(Q(program));
+  QCoreApplication::setApplicationVersion(Q(Version()));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Displays this help and exits."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Displays the version and exits."));
+  parser.addOption(help);
+  parser.addOption(version);
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (!parser.parse(arguments)) return Refuse(program, parser.errorText());
+  if (parser.isSet(help)) {
+    // Without an application object the parser cannot know the program's name.
+    std::cout
+        << parser.helpText().replace(QStringLiteral("<executable_name>"), Q(program)).toStdString();
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    std::cout << program << ' ' << Version() << '\n';
+    return 0;
+  }
+  const QStringList rest = parser.positionalArguments();
+  if (rest.size() > maxArguments) {
+    return Refuse(program, QStringLiteral("Unexpected argument '%1'.").arg(rest[maxArguments]));
+  }
+  return std::nullopt;
+}
+
+}  // namespace varneth::cli

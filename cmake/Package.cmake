@@ -1,0 +1,44 @@
+# The Debian package varneth_<version>_amd64.deb (scripts/package.sh runs CPack): what
+# `cmake --install` installs, under /usr, with the documents Debian asks every package for.
+# The dependencies are computed from the binaries by dpkg-shlibdeps.
+include(GNUInstallDirs)
+
+set(VARNETH_CONTACT "The Varneth developers <developers@varneth.org>")
+execute_process(COMMAND date -u -R -d ${VARNETH_RELEASE_DATE}
+  OUTPUT_VARIABLE VARNETH_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(debian ${PROJECT_BINARY_DIR}/debian)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${debian}/changelog @ONLY)
+# Compressed as Debian's own tools do: the most, without a name or a time stamp.
+execute_process(COMMAND gzip -9 -n -c ${debian}/changelog OUTPUT_FILE ${debian}/changelog.gz
+  COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varneth)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME varneth)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${VARNETH_CONTACT})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "character status planner for an online role-playing game")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+  "Pick a job and a job level, spend status points on STR, AGI, VIT, INT,
+DEX and LUK, tick buffs, cards and skills, and the planner at once shows
+HP, SP, Flee, HIT, critical rate, attack speed, regeneration, cast time,
+MATK, ATK and a damage figure. Three builds stand side by side and are
+saved to and loaded from a plain text character file (.ary).
+.
+The full edition Varneth3 adds a memo pad and a pocket calculator, the
+compact edition Varneth3m is the planner alone, and varneth-script
+drives the planner from a script.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Not "games": the planner is a tool beside a game, and Debian keeps that section for games.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARNETH_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's Japanese Gothic face; without it Qt falls back to another font.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-ipafont-gothic)
+include(CPack)

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Checks a built varneth_<version>_amd64.deb: its name and fields, its file list, that its
+# Depends (computed from the binaries) names the Qt 6 libraries, that lintian finds no error
+# (warnings are shown, not fatal), and that the three programs of an unpacked copy answer
+# --version with the package's version without a display.
+#   check-deb.sh DEB
+set -euo pipefail
+deb=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+version=$(field Version)
+[ "$(field Package)" = varneth ] || fail "package name $(field Package)"
+[ "$(field Architecture)" = amd64 ] || fail "architecture $(field Architecture)"
+[ "$(basename "$deb")" = "varneth_${version}_amd64.deb" ] || fail "file name $(basename "$deb")"
+
+depends=$(field Depends)
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6; do
+  grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
+done
+
+listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for path in usr/bin/Varneth3 usr/bin/Varneth3m usr/bin/varneth-script \
+    usr/share/applications/org.varneth.Varneth3.desktop \
+    usr/share/applications/org.varneth.Varneth3m.desktop \
+    usr/share/icons/hicolor/scalable/apps/org.varneth.Varneth3.svg \
+    usr/share/icons/hicolor/scalable/apps/org.varneth.Varneth3m.svg \
+    usr/share/mime/packages/varneth.xml usr/share/metainfo/org.varneth.Varneth3.metainfo.xml \
+    usr/share/doc/varneth/copyright usr/share/doc/varneth/changelog.gz; do
+  grep -qx "\./$path" <<<"$listed" || fail "$path is not in the package"
+done
+outside=$(grep -v '^\./usr/' <<<"$listed" | grep -vx '\./' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+# lintian's verdict is its exit status; it complains about root, which changes nothing here.
+lintian --fail-on error "$deb" 2> >(grep -v 'root privileges' >&2) || fail "lintian found errors"
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+for program in Varneth3 Varneth3m varneth-script; do
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$unpacked/usr/bin/$program" --version) ||
+    fail "$program --version from the package failed"
+  [ "$said" = "$program $version" ] || fail "$program --version says '$said', not '$program $version'"
+done
+echo "ok: $(basename "$deb"): files, Depends, lintian and --version"

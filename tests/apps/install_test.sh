@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# What `cmake --install` puts under a prefix makes the planner a desktop program there: the
+# desktop entries pass desktop-file-validate, the metadata passes appstreamcli (with the
+# build's version in its release list), and the MIME database built from the prefix types a
+# character file, in either case, as the planner's type, opened by the full edition with the
+# compact one offered beside it. Exits 77 (skipped) when a tool is not installed.
+#   install_test.sh BUILD_DIR VERSION
+set -euo pipefail
+build=$1
+version=$2
+for tool in desktop-file-validate update-desktop-database appstreamcli update-mime-database gio; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
+done
+fail() { echo "FAIL: $*"; exit 1; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+share=$prefix/share
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+desktop-file-validate "$share"/applications/*.desktop || fail "desktop-file-validate"
+appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$share"/metainfo/*.metainfo.xml ||
+  fail "the metadata has no release $version"
+
+# Only the prefix: neither the machine's nor the user's own MIME and application settings.
+in_prefix() {
+  env PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/none" \
+    XDG_CONFIG_HOME="$work/none" XDG_CONFIG_DIRS="$work/none" "$@"
+}
+in_prefix update-mime-database "$share/mime"
+in_prefix update-desktop-database "$share/applications"
+type_of() {
+  in_prefix gio info -a standard::content-type "$work/$1" | sed -n 's/^ *standard::content-type: //p'
+}
+mime=application/x-varneth-character
+for name in build.ary BUILD.ARY build.txt; do
+  printf '3\r\n' >"$work/$name"
+  expected=$mime
+  [ "$name" = build.txt ] && expected=text/plain
+  [ "$(type_of "$name")" = "$expected" ] || fail "$name is typed $(type_of "$name"), not $expected"
+done
+apps=$(in_prefix gio mime "$mime")
+grep -q "^Default application for .*: org.varneth.Varneth3.desktop$" <<<"$apps" ||
+  fail "the full edition does not open character files: $apps"
+grep -q "^[[:space:]]org.varneth.Varneth3m.desktop$" <<<"$apps" ||
+  fail "the compact edition is not offered for character files: $apps"
+echo "ok: desktop entries, metadata and the character file type as installed"

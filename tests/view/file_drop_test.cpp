@@ -1,0 +1,117 @@
+// Files dropped on the window: one character file, dropped on the window or on a field, opens
+// as one named on the command line does; any other drop is refused and changes nothing.
+
+#include "toolkit/qt/file_drop.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "tests/view/window_fixture.h"
+
+namespace varneth::view::testing {
+
+namespace {
+
+class FileDrop : public WindowTest {
+ public:
+  void SetUp() override {
+    WindowTest::SetUp();
+    AcceptCharacterFileDrops(*view, *form);
+    // A Knight with STR 80 in column 0 and 70 in column 1, saved in another folder.
+    ASSERT_TRUE(other.isValid());
+    sheet::Form1 saver(sheet::Edition::Full, other.path().toStdString());
+    saver.Load();
+    saver.Combo1[0]->SetListIndex(7);
+    saver.Text1[1]->SetText("80");
+    saver.Text1[8]->SetText("70");
+    saver.Text6->SetText("knight");
+    saver.Command3[0]->UserClick();
+  }
+
+  QUrl Knight() const { return QUrl::fromLocalFile(other.filePath(QStringLiteral("knight.ary"))); }
+  // Files as a file manager drags them: their addresses, and the same as plain text, which a
+  // field would take.
+  void Files(QMimeData& data, const QList<QUrl>& urls) const {
+    data.setUrls(urls);
+    QStringList lines;
+    for (const QUrl& url : urls) lines << url.toString();
+    data.setText(lines.join(QLatin1Char('\n')));
+  }
+
+  // Drags the data over the widget and drops it, as the window system delivers a drag;
+  // returns whether the drop was taken. Whatever it sets off has run when this returns.
+  static bool DropOn(QWidget* target, const std::function<void(QMimeData&)>& fill) {
+    QMimeData data;
+    fill(data);
+    const QPoint at = target->rect().center();
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QApplication::sendEvent(target, &drop);
+    QCoreApplication::sendPostedEvents();
+    // The source keeps its file: the drop is taken as a copy, never as a move.
+    return drop.isAccepted() && drop.dropAction() == Qt::CopyAction;
+  }
+
+  QTemporaryDir other;
+};
+
+TEST_F(FileDrop, ACharacterFileOpensWhereverItIsDropped) {
+  for (const char* on : {"window", "field"}) {
+    SetUp();
+    auto* str1 = Widget<QLineEdit>("Text1", 8);
+    QWidget* target = std::string(on) == "window" ? static_cast<QWidget*>(view.get()) : str1;
+    ASSERT_TRUE(DropOn(target, [this](QMimeData& d) { Files(d, {Knight()}); })) << on;
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Varneth ver.3 open : knight.ary")) << on;
+    EXPECT_EQ(Widget<QLineEdit>("Text1", 1)->text(), QStringLiteral("80")) << on;
+    // The field shows the file's value, not the file's name typed in.
+    EXPECT_EQ(str1->text(), QStringLiteral("70")) << on;
+    EXPECT_EQ(form->workingFolder, other.path().toStdString()) << on;
+  }
+}
+
+TEST_F(FileDrop, AnythingElseIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(QMimeData&)> fill;
+  };
+  const std::vector<Case> cases = {
+      {"a text", [](QMimeData& d) { d.setText(QStringLiteral("knight.ary")); }},
+      {"two files",
+       [this](QMimeData& d) {
+         Files(d, {Knight(), Knight()});
+       }},
+      {"a web address",
+       [this](QMimeData& d) { Files(d, {QUrl(QStringLiteral("https://localhost/knight.ary"))}); }},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    EXPECT_FALSE(DropOn(view.get(), c.fill)) << c.what;
+    EXPECT_EQ(view->windowTitle(), QStringLiteral("Varneth")) << c.what;
+    EXPECT_EQ(Widget<QLineEdit>("Text1", 1)->text(), QStringLiteral("1")) << c.what;
+    EXPECT_EQ(form->workingFolder, folder.Path()) << c.what;
+  }
+  // Over a field, a drag of file names is refused too: the field never types a name in.
+  SetUp();
+  EXPECT_FALSE(DropOn(Widget<QLineEdit>("Text1", 8), [this](QMimeData& d) {
+    Files(d, {Knight(), Knight()});
+  }));
+  EXPECT_EQ(Widget<QLineEdit>("Text1", 8)->text(), QStringLiteral("1"));
+}
+
+}  // namespace
+
+}  // namespace varneth::view::testing

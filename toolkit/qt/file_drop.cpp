@@ -1,0 +1,69 @@
+#include "toolkit/qt/file_drop.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QWidget>
+
+#include "sheet/open_file.h"
+
+namespace varneth::view {
+
+namespace {
+
+// The path of the one local file the drag carries, empty for any other drag.
+QString OneLocalFile(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
+// Watches the whole application, since the widget under a drag (a field) sees it before
+// the window does.
+class FileDropFilter final : public QObject {
+ public:
+  FileDropFilter(QWidget& window, sheet::Form1& form)
+      : QObject(&window), window_(window), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* target, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) {
+      return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(target);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (widget == nullptr || widget->window() != &window_ || !drop->mimeData()->hasUrls()) {
+      return false;
+    }
+    const QString path = OneLocalFile(*drop->mimeData());
+    if (path.isEmpty()) {
+      drop->ignore();
+      return true;
+    }
+    // A copy: the file stays where it is, whatever the source offered.
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    // After the drop has ended: the source waits for its answer, and a message box would
+    // hold it up.
+    if (type == QEvent::Drop) {
+      QMetaObject::invokeMethod(
+          this, [this, file = path.toStdString()] { sheet::OpenCharacterFile(form_, file); },
+          Qt::QueuedConnection);
+    }
+    return true;
+  }
+
+ private:
+  QWidget& window_;
+  sheet::Form1& form_;
+};
+
+}  // namespace
+
+void AcceptCharacterFileDrops(QWidget& window, sheet::Form1& form) {
+  window.setAcceptDrops(true);
+  qApp->installEventFilter(new FileDropFilter(window, form));
+}
+
+}  // namespace varneth::view

@@ -1,0 +1,18 @@
+#pragma once
+// A character file dropped on the window opens as one named on the command line does. The
+// drop counts anywhere in the window, over a field too, so that a field never takes a file's
+// name as typed text; a drop of anything but one local file is refused and changes nothing.
+// Other drops (a text into a field) go on to the widget under them as before.
+
+class QWidget;
+
+namespace varneth::sheet {
+class Form1;
+}
+
+namespace varneth::view {
+
+// The window takes file drops for the form while it lives.
+void AcceptCharacterFileDrops(QWidget& window, sheet::Form1& form);
+
+}  // namespace varneth::view
