@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the planner and starts the full edition, Varneth3, in the current folder.
+# Builds the planner and starts the full edition, Varneth3, in the current folder, with the
+# arguments given (a character file to open, --help, --version).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$here/scripts/setup.sh"
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build" --target Varneth3
-exec "$here/build/apps/Varneth3"
+exec "$here/build/apps/Varneth3" "$@"

@@ -1,6 +1,8 @@
 # Sourced by the real-window tests: starts Xvfb and the program given as $1 in a fresh work
 # folder, waits for its window ($window) and gives the helpers below. Exits 77 (skipped) when
-# Xvfb or xdotool is not installed.
+# Xvfb or xdotool is not installed. A test may define prepare_work (run in the work folder
+# before the start), app_file (the program's argument) and window_name (the caption awaited,
+# a pattern).
 app=$1
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
@@ -24,10 +26,12 @@ eventually() {
 
 start_xvfb "$work" || fail "no X display"
 
-(cd "$work" && QT_QPA_PLATFORM=xcb exec "$app") >"$work/app.log" 2>&1 &
+if command -v prepare_work >/dev/null 2>&1; then (cd "$work" && prepare_work); fi
+(cd "$work" && QT_QPA_PLATFORM=xcb exec "$app" ${app_file:+"$app_file"}) >"$work/app.log" 2>&1 &
 app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Varneth$' | head -n 1)
-[ -n "$window" ] || fail "no window named Varneth"
+window_name=${window_name:-^Varneth\$}
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_name" | head -n 1)
+[ -n "$window" ] || fail "no window named $window_name"
 
 caption_is() { [ "$(xdotool getwindowname "$window")" = "$1" ]; }
 # The middle of a control, given in twips like the tables: left, top, width, height.
