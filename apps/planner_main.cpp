@@ -25,7 +25,7 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   if (const auto answered = cli::Parse(parser, program.name, argc, argv, 1)) return *answered;
 
   // The arguments are read: Qt is not to take a file's name for one of its own options.
-  int qtArgc = 1;
+  int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
   // Matches the window to its desktop entry (icon, name) under any window system.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.applicationId));

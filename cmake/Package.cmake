@@ -1,5 +1,6 @@
 # The Debian package varneth_<version>_amd64.deb (scripts/package.sh runs CPack): what
-# `cmake --install` installs, under /usr, with the documents Debian asks every package for.
+# `cmake --install` installs, under /usr, with the documents Debian asks every package for
+# (manual pages, changelog, copyright).
 # The dependencies are computed from the binaries by dpkg-shlibdeps.
 include(GNUInstallDirs)
 
@@ -7,10 +8,21 @@ set(VARNETH_CONTACT "The Varneth developers <developers@varneth.org>")
 execute_process(COMMAND date -u -R -d ${VARNETH_RELEASE_DATE}
   OUTPUT_VARIABLE VARNETH_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(debian ${PROJECT_BINARY_DIR}/debian)
+# Compressed as Debian's own tools compress documents: the most, without a name or a time.
+function(varneth_gzip file)
+  execute_process(COMMAND gzip -9 -n -c ${file} OUTPUT_FILE ${file}.gz COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+set(man ${CMAKE_CURRENT_LIST_DIR}/debian/man)
+foreach(page Varneth3.1 varneth-script.1)
+  configure_file(${man}/${page}.in ${debian}/${page} @ONLY)
+endforeach()
+configure_file(${man}/Varneth3m.1 ${debian}/Varneth3m.1 COPYONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${debian}/changelog @ONLY)
-# Compressed as Debian's own tools do: the most, without a name or a time stamp.
-execute_process(COMMAND gzip -9 -n -c ${debian}/changelog OUTPUT_FILE ${debian}/changelog.gz
-  COMMAND_ERROR_IS_FATAL ANY)
+foreach(file Varneth3.1 Varneth3m.1 varneth-script.1 changelog)
+  varneth_gzip(${debian}/${file})
+endforeach()
+install(FILES ${debian}/Varneth3.1.gz ${debian}/Varneth3m.1.gz ${debian}/varneth-script.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varneth)
 

@@ -27,6 +27,8 @@ for path in usr/bin/Varneth3 usr/bin/Varneth3m usr/bin/varneth-script \
     usr/share/icons/hicolor/scalable/apps/org.varneth.Varneth3.svg \
     usr/share/icons/hicolor/scalable/apps/org.varneth.Varneth3m.svg \
     usr/share/mime/packages/varneth.xml usr/share/metainfo/org.varneth.Varneth3.metainfo.xml \
+    usr/share/man/man1/Varneth3.1.gz usr/share/man/man1/Varneth3m.1.gz \
+    usr/share/man/man1/varneth-script.1.gz \
     usr/share/doc/varneth/copyright usr/share/doc/varneth/changelog.gz; do
   grep -qx "\./$path" <<<"$listed" || fail "$path is not in the package"
 done
