@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QString>
 
+#include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/geometry.h"
 #include "toolkit/qt/tab_order.h"
@@ -30,6 +31,7 @@ int OuterTwips(int clientPixels, int frameTwips) {
 
 FormView::FormView(toolkit::Registry& controls, toolkit::Window& window)
     : controls_(controls), window_(window) {
+  PrepareForAssistiveTools(*this, controls);
   const std::vector<toolkit::Control*>& all = controls.All();
   for (toolkit::Control* control : all) Create(*control);
   // Labels and lines are drawn on the surface of the window (or frame) under every control
@@ -40,6 +42,7 @@ FormView::FormView(toolkit::Registry& controls, toolkit::Window& window)
     if (kind == toolkit::Kind::Label || kind == toolkit::Kind::Line) WidgetOf(**it)->lower();
   }
   OrderTabStops(all, [this](const toolkit::Control& control) { return WidgetOf(control); });
+  ExposeToAssistiveTools(controls, [this](const toolkit::Control& c) { return WidgetOf(c); });
   window.SetObserver([this] { PushWindow(); });
   window.SetMessageSink([this](std::string_view text) { ShowWarning(this, text); });
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,

@@ -98,8 +98,10 @@ class EntryList : public QListWidget {
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
       if (!doubleClicking_) Chosen(row(item));
     });
+    // The selected entry, not the current one: an assistive tool selects without moving.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-      if (!pressing_ && currentRow() >= 0) Chosen(currentRow());
+      const QList<QListWidgetItem*> selected = selectedItems();
+      if (!pressing_ && !selected.isEmpty()) Chosen(row(selected.front()));
     });
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { Opened(row(item)); });

@@ -36,7 +36,9 @@ class TextBoxWidget final : public QLineEdit {
       setAttribute(Qt::WA_InputMethodEnabled, false);
       setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
     }
-    connect(this, &QLineEdit::textEdited, this, [this] { Edited(); });
+    // Not textEdited: an assistive tool's edit sets the text, and it must reach the model as
+    // typing does. The model's own pushes are made with the signals blocked.
+    connect(this, &QLineEdit::textChanged, this, [this] { Edited(); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { CaretMoved(); });
     connect(this, &QLineEdit::selectionChanged, this, [this] { CaretMoved(); });
     box.SetObserver([this] { Push(); });

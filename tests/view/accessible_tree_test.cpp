@@ -1,0 +1,136 @@
+// What a screen reader finds in the window, read through QAccessible as an assistive tool
+// reads it: every control of both editions named as the form names it, no name twice, the
+// window a frame, option buttons radio buttons inside their group, and the extents of check
+// boxes and option buttons the whole rectangle a click reaches.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include <QAccessible>
+
+#include "sheet/accessible_names.h"
+#include "tests/support/state_text.h"
+#include "tests/view/window_fixture.h"
+#include "toolkit/q_string.h"
+
+namespace varneth::view::testing {
+
+namespace {
+
+using ::testing::IsEmpty;
+using toolkit::Kind;
+using varneth::testing::NameOf;
+
+class AccessibleTreeTest : public WindowTest, public ::testing::WithParamInterface<sheet::Edition> {
+ public:
+  AccessibleTreeTest() : WindowTest(GetParam()) {}
+
+  QAccessibleInterface* InterfaceOf(const toolkit::Control& control) const {
+    return QAccessible::queryAccessibleInterface(view->WidgetOf(control));
+  }
+};
+
+TEST_P(AccessibleTreeTest, EveryControlIsNamedAsTheFormNamesItAndNoNameTwice) {
+  std::vector<std::string> wrong;
+  std::map<QString, std::string> holder;
+  for (const toolkit::Control* control : form->Controls().All()) {
+    QAccessibleInterface* iface = InterfaceOf(*control);
+    if (iface == nullptr) {
+      wrong.push_back(NameOf(*control) + ": no interface");
+      continue;
+    }
+    const QString name = iface->text(QAccessible::Name);
+    const QString expected = toolkit::Q(sheet::AccessibleName(form->Controls(), *control));
+    if (name.isEmpty() || name != expected) {
+      wrong.push_back(NameOf(*control) + ": \"" + name.toStdString() + "\"");
+    }
+    const auto [it, added] = holder.emplace(name, NameOf(*control));
+    if (!added) wrong.push_back(it->second + " and " + NameOf(*control) + " share a name");
+  }
+  EXPECT_THAT(wrong, IsEmpty());
+}
+
+TEST_P(AccessibleTreeTest, ControlsHaveTheRolesOfWhatTheyAre) {
+  const std::map<Kind, QAccessible::Role> roles = {
+      {Kind::TextBox, QAccessible::EditableText}, {Kind::ComboBox, QAccessible::ComboBox},
+      {Kind::CheckBox, QAccessible::CheckBox},    {Kind::OptionButton, QAccessible::RadioButton},
+      {Kind::CommandButton, QAccessible::Button}, {Kind::Frame, QAccessible::Grouping},
+      {Kind::Line, QAccessible::Separator},       {Kind::FileList, QAccessible::List},
+      {Kind::DirList, QAccessible::List},         {Kind::DriveList, QAccessible::ComboBox},
+  };
+  std::vector<std::string> wrong;
+  for (const toolkit::Control* control : form->Controls().All()) {
+    QAccessible::Role expected = QAccessible::StaticText;
+    if (control->GetKind() == Kind::Label) {
+      if (control->onClick) expected = QAccessible::Button;  // the Title labels
+    } else {
+      expected = roles.at(control->GetKind());
+    }
+    const QAccessible::Role role = InterfaceOf(*control)->role();
+    if (role != expected) wrong.push_back(NameOf(*control) + ": role " + std::to_string(role));
+  }
+  EXPECT_THAT(wrong, IsEmpty());
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(view.get())->role(), QAccessible::Window);
+}
+
+TEST_P(AccessibleTreeTest, OptionButtonsStandInTheGroupOfTheirFrame) {
+  for (const toolkit::Control* control : form->Controls().All()) {
+    if (control->GetKind() != Kind::OptionButton) continue;
+    QAccessibleInterface* group = InterfaceOf(*control)->parent();
+    ASSERT_NE(group, nullptr) << NameOf(*control);
+    EXPECT_EQ(group->role(), QAccessible::Grouping) << NameOf(*control);
+    EXPECT_EQ(group->object(), view->WidgetOf(*control->parent)) << NameOf(*control);
+  }
+  const QAccessibleInterface* potion = InterfaceOf(*form->Option2[6]);
+  EXPECT_EQ(potion->parent()->text(QAccessible::Name), QStringLiteral("列2 増速P"));
+  EXPECT_TRUE(potion->state().checkable);
+  EXPECT_FALSE(potion->state().checked);
+  EXPECT_TRUE(InterfaceOf(*form->Option2[4])->state().checked);
+}
+
+// Where a click counts is where an assistive tool finds the control: its whole rectangle, also
+// right of a short caption, and a point lookup there answers the control. The point is the
+// rightmost of the middle row where a click reaches the control and not a neighbour over it.
+TEST_P(AccessibleTreeTest, BoxesReachAsFarAsAClickDoes) {
+  std::vector<std::string> wrong;
+  for (const toolkit::Control* control : form->Controls().All()) {
+    if (control->GetKind() != Kind::CheckBox && control->GetKind() != Kind::OptionButton) continue;
+    QWidget* widget = view->WidgetOf(*control);
+    const QRect clickable(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    QPoint at(widget->width() - 1, widget->height() / 2);
+    while (at.x() > 0 && widget->parentWidget()->childAt(widget->mapToParent(at)) != widget) {
+      at.rx() -= 1;
+    }
+    QAccessibleInterface* iface = InterfaceOf(*control);
+    const QPoint global = widget->mapToGlobal(at);
+    const QAccessibleInterface* found = iface->parent()->childAt(global.x(), global.y());
+    if (iface->rect() != clickable || found == nullptr || found->object() != widget) {
+      wrong.push_back(NameOf(*control));
+    }
+  }
+  EXPECT_THAT(wrong, IsEmpty());
+}
+
+TEST_P(AccessibleTreeTest, TheTitleLabelsArePressableAndTheValueLabelsSayTheirValue) {
+  QAccessibleInterface* title = InterfaceOf(*form->Title[0]);
+  ASSERT_NE(title->actionInterface(), nullptr);
+  EXPECT_TRUE(
+      title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  form->Check[4][0]->UserClick();  // "ブレス10": STR +10
+  const QAccessibleInterface* bonus = InterfaceOf(*form->Label2[0]);
+  EXPECT_EQ(bonus->text(QAccessible::Name), QStringLiteral("列1 STR ジョブボーナス"));
+  EXPECT_EQ(bonus->text(QAccessible::Description), QStringLiteral("10"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, AccessibleTreeTest,
+                         ::testing::Values(sheet::Edition::Full, sheet::Edition::Compact),
+                         [](const auto& edition) {
+                           return edition.param == sheet::Edition::Full ? "Full" : "Compact";
+                         });
+
+}  // namespace
+
+}  // namespace varneth::view::testing

@@ -1,0 +1,91 @@
+#include "toolkit/qt/accessibility.h"
+
+#include <mutex>
+
+#include <QAccessible>
+#include <QVariant>
+
+#include "sheet/accessible_names.h"
+#include "toolkit/q_string.h"
+#include "toolkit/qt/accessible_interfaces.h"
+
+namespace varneth::view {
+
+namespace {
+
+using toolkit::Control;
+using toolkit::Kind;
+
+// Kept on the widgets, so that they go with them.
+constexpr const char* kControlProperty = "varnethControl";
+constexpr const char* kRegistryProperty = "varnethControls";
+
+template <class T>
+T* Bound(const QObject& object, const char* property) {
+  return static_cast<T*>(object.property(property).value<void*>());
+}
+
+// The widget classes the view makes for controls and describes itself; line edits, the memo
+// and the file and folder lists keep Qt's interfaces, which speak the accessible name and hand
+// their edits to the widget.
+enum class Describer { Qt, Control, DropDown };
+
+Describer DescriberOf(const QString& className) {
+  for (const char* own : {"QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QGroupBox"}) {
+    if (className == QLatin1StringView(own)) return Describer::Control;
+  }
+  if (className == QLatin1StringView("QComboBox")) return Describer::DropDown;
+  return Describer::Qt;
+}
+
+QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr || BoundRegistry(*widget) == nullptr) return nullptr;
+  if (widget->isWindow()) return NewWindowInterface(widget);
+  switch (DescriberOf(className)) {
+    case Describer::Control: return NewControlInterface(widget);
+    case Describer::DropDown: return NewDropDownInterface(widget);
+    case Describer::Qt: break;
+  }
+  // A plain widget is described only once bound: a line or a borderless frame, not the inner
+  // parts of a list.
+  return className == QLatin1StringView("QWidget") && BoundControl(*widget) != nullptr
+             ? NewControlInterface(widget)
+             : nullptr;
+}
+
+bool KeepsQtInterface(const QWidget& widget) {
+  const QLatin1StringView className(widget.metaObject()->className());
+  return DescriberOf(className) == Describer::Qt && className != QLatin1StringView("QWidget");
+}
+
+}  // namespace
+
+toolkit::Control* BoundControl(const QWidget& widget) {
+  return Bound<toolkit::Control>(widget, kControlProperty);
+}
+
+const toolkit::Registry* BoundRegistry(const QWidget& widget) {
+  return Bound<const toolkit::Registry>(*widget.window(), kRegistryProperty);
+}
+
+void PrepareForAssistiveTools(QWidget& window, toolkit::Registry& controls) {
+  static std::once_flag installed;
+  std::call_once(installed, [] { QAccessible::installFactory(&InterfaceFor); });
+  window.setProperty(kRegistryProperty, QVariant::fromValue(static_cast<void*>(&controls)));
+}
+
+void ExposeToAssistiveTools(const toolkit::Registry& controls,
+                            const std::function<QWidget*(const Control&)>& widgetOf) {
+  for (Control* control : controls.All()) {
+    QWidget* widget = widgetOf(*control);
+    if (widget == nullptr) continue;
+    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
+    // The view's own interfaces ask the form each time: a label's name follows its caption.
+    if (KeepsQtInterface(*widget)) {
+      widget->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));
+    }
+  }
+}
+
+}  // namespace varneth::view

@@ -1,0 +1,142 @@
+// Check boxes, option buttons, command buttons, labels, frames and lines for assistive tools:
+// the control's name, its role and state, and a toggle or press that is the user's click.
+
+#include <QWidget>
+
+#include "sheet/accessible_names.h"
+#include "toolkit/check_box.h"
+#include "toolkit/option_button.h"
+#include "toolkit/q_string.h"
+#include "toolkit/qt/accessible_interfaces.h"
+#include "toolkit/simple_controls.h"
+
+namespace varneth::view {
+
+namespace {
+
+using toolkit::Control;
+using toolkit::Kind;
+
+bool Clickable(const Control& control) {
+  switch (control.GetKind()) {
+    case Kind::CheckBox:
+    case Kind::OptionButton:
+    case Kind::CommandButton: return true;
+    case Kind::Label: return static_cast<bool>(control.onClick);  // the Title labels
+    default: return false;
+  }
+}
+
+QAccessible::Role RoleOf(const Control& control) {
+  switch (control.GetKind()) {
+    case Kind::CheckBox: return QAccessible::CheckBox;
+    case Kind::OptionButton: return QAccessible::RadioButton;
+    case Kind::Frame: return QAccessible::Grouping;
+    case Kind::Line: return QAccessible::Separator;
+    case Kind::Label: return Clickable(control) ? QAccessible::Button : QAccessible::StaticText;
+    default: return QAccessible::Button;
+  }
+}
+
+// The user's click on the control, the call the widget's mouse handling makes.
+void UserClick(Control& control) {
+  switch (control.GetKind()) {
+    case Kind::CheckBox: static_cast<toolkit::CheckBox&>(control).UserClick(); break;
+    case Kind::OptionButton: static_cast<toolkit::OptionButton&>(control).UserClick(); break;
+    case Kind::CommandButton: static_cast<toolkit::CommandButton&>(control).UserClick(); break;
+    case Kind::Label: static_cast<toolkit::Label&>(control).UserClick(); break;
+    default: break;
+  }
+}
+
+// The child a click at the point reaches: the topmost one, as the mouse finds it (Qt's own
+// lookup takes the first of overlapping children, which a click does not reach).
+QAccessibleInterface* ClickedChild(QWidget& parent, int x, int y) {
+  QWidget* hit = parent.childAt(parent.mapFromGlobal(QPoint(x, y)));
+  while (hit != nullptr && hit->parentWidget() != &parent) hit = hit->parentWidget();
+  return hit != nullptr ? QAccessible::queryAccessibleInterface(hit) : nullptr;
+}
+
+class WindowInterface final : public QAccessibleWidget {
+ public:
+  // The planner's window is a frame, not a filler.
+  explicit WindowInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return ClickedChild(*widget(), x, y);
+  }
+};
+
+class ControlInterface final : public QAccessibleWidget {
+ public:
+  explicit ControlInterface(QWidget* widget) : QAccessibleWidget(widget) {}
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return ClickedChild(*widget(), x, y);
+  }
+
+  QAccessible::Role role() const override {
+    const Control* control = BoundControl(*widget());
+    return control != nullptr ? RoleOf(*control) : QAccessibleWidget::role();
+  }
+
+  QString text(QAccessible::Text t) const override {
+    const Control* control = BoundControl(*widget());
+    if (control == nullptr) return QAccessibleWidget::text(t);
+    if (t == QAccessible::Name) {
+      return toolkit::Q(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
+    }
+    if (t == QAccessible::Description && control->GetKind() == Kind::Label &&
+        !Clickable(*control)) {
+      // What the label shows: a job bonus "+10", a heading's own caption.
+      return toolkit::Q(static_cast<const toolkit::Label*>(control)->Caption());
+    }
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    const Control* control = BoundControl(*widget());
+    if (control == nullptr) return state;
+    if (control->GetKind() == Kind::CheckBox) {
+      const int value = static_cast<const toolkit::CheckBox*>(control)->Value();
+      state.checkable = true;
+      state.checked = value == 1;
+      state.checkStateMixed = value == 2;
+    } else if (control->GetKind() == Kind::OptionButton) {
+      state.checkable = true;
+      state.checked = static_cast<const toolkit::OptionButton*>(control)->Value();
+    }
+    return state;
+  }
+
+  QStringList actionNames() const override {
+    QStringList names;
+    const Control* control = BoundControl(*widget());
+    if (control != nullptr && Clickable(*control) && widget()->isEnabled()) {
+      const Kind kind = control->GetKind();
+      if (kind == Kind::CheckBox || kind == Kind::OptionButton) names << toggleAction();
+      names << pressAction();
+    }
+    return names + QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    Control* control = BoundControl(*widget());
+    const bool click = action == pressAction() || action == toggleAction();
+    if (click && control != nullptr && Clickable(*control) && widget()->isEnabled()) {
+      UserClick(*control);
+      return;
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+  // The extents are the widget's whole rectangle, where a click counts (QAccessibleWidget's
+  // own), not the indicator and the caption.
+};
+
+}  // namespace
+
+QAccessibleInterface* NewControlInterface(QWidget* widget) { return new ControlInterface(widget); }
+QAccessibleInterface* NewWindowInterface(QWidget* window) { return new WindowInterface(window); }
+
+}  // namespace varneth::view
