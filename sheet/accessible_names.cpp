@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "data/column_layout.h"
 #include "toolkit/shown_text.h"
 #include "toolkit/simple_controls.h"
 
@@ -15,12 +16,10 @@ namespace {
 using toolkit::Control;
 using toolkit::Registry;
 
-constexpr int kColumnWidth = 3000;  // twips; column c starts at 3000 × c
-
 // The column of a per-column control, from where it stands (held controls by their frame).
 int ColumnOf(const Control& control) {
   const int left = control.rect.left + (control.parent != nullptr ? control.parent->rect.left : 0);
-  return left / kColumnWidth;
+  return left / data::kColumnShift;
 }
 
 // A caption as one line of words: the runs of spaces that lay out "HP        /t" are one.
