@@ -10,9 +10,12 @@
 #include <vector>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTest>
 
 #include "sheet/accessible_names.h"
 #include "tests/support/state_text.h"
+#include "tests/view/control_states.h"
 #include "tests/view/window_fixture.h"
 #include "toolkit/q_string.h"
 
@@ -123,6 +126,24 @@ TEST_P(AccessibleTreeTest, TheTitleLabelsArePressableAndTheValueLabelsSayTheirVa
   const QAccessibleInterface* bonus = InterfaceOf(*form->Label2[0]);
   EXPECT_EQ(bonus->text(QAccessible::Name), QStringLiteral("列1 STR ジョブボーナス"));
   EXPECT_EQ(bonus->text(QAccessible::Description), QStringLiteral("10"));
+}
+
+// A screen reader's user moves with Tab: the Title labels are stops, and Space and Enter
+// press them as a click does.
+TEST_P(AccessibleTreeTest, TheKeyboardReachesAndPressesTheTitleLabels) {
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    SetUp();
+    sheet::Form1 clicked(edition_, folder.Path());
+    clicked.Load();
+    clicked.Title[1]->UserClick();
+    QWidget* title = WidgetOf("Title", 1);
+    EXPECT_TRUE(title->focusPolicy() & Qt::TabFocus);
+    WidgetOf("Text6", 0)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), title) << "Tab from the file name";
+    Key("Title", 1, key);
+    EXPECT_THAT(Differences(ModelState(*form), ModelState(clicked)), IsEmpty()) << key;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, AccessibleTreeTest,

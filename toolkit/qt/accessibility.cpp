@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QVariant>
 
 #include "sheet/accessible_names.h"
@@ -84,6 +86,9 @@ void ExposeToAssistiveTools(const toolkit::Registry& controls,
     // The view's own interfaces ask the form each time: a label's name follows its caption.
     if (KeepsQtInterface(*widget)) {
       widget->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));
+    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+      // The popup list of a drop-down list is named as the list is.
+      list->view()->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));
     }
   }
 }

@@ -1,10 +1,13 @@
 // Labels, frames and lines: the controls that only show something. A label raises Click when
-// the mouse is pressed and released on it, as the Title labels need.
+// the mouse is pressed and released on it, as the Title labels need; a label with a Click is
+// a Tab stop that Space and Enter press, so that the keyboard reaches it too.
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
@@ -35,11 +38,29 @@ class LabelWidget final : public QLabel {
     setWordWrap(true);
     setAlignment((label.align == toolkit::Align::Right ? Qt::AlignRight : Qt::AlignLeft) |
                  Qt::AlignTop);
+    if (label.onClick) setFocusPolicy(Qt::TabFocus);
     label.SetObserver([this] { setText(Shown(label_)); });
     setText(Shown(label));
   }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (press && label_.onClick && !event->isAutoRepeat()) {
+      label_.UserClick();
+      return;
+    }
+    QLabel::keyPressEvent(event);
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+  }
   void mousePressEvent(QMouseEvent* event) override {
     pressed_ = event->button() == Qt::LeftButton;
   }
