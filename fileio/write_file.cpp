@@ -84,9 +84,6 @@ WriteError WriteThroughTemporary(Descriptor& file, const std::string& temporary,
     ::unlink(temporary.c_str());
     return ErrorOf(error);
   }
-  // The rename itself reaches the disk with the folder.
-  const Descriptor folder(::open(FolderOf(target.path).c_str(), O_RDONLY | O_DIRECTORY));
-  if (folder.Valid()) ::fsync(folder.Get());
   return WriteError::None;
 }
 

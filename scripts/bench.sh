@@ -39,6 +39,11 @@ echo
            slowest, worst, worst / click, worst <= 20 * click ? "met" : "MISSED"
     printf "Load with every handler: %.3f ms (target < 16 ms): %s\n", load / 1000,
            load < 16000 ? "met" : "MISSED"
+    files = time["FileListRefresh"]; dirs = time["DirListRefresh"]
+    printf "File1 refresh of 100 000 entries: %.1f ms (target <= 50 ms): %s\n", files,
+           files <= 50 ? "met" : "MISSED"
+    printf "Dir1 refresh of 100 000 entries: %.1f ms (target <= 50 ms): %s\n", dirs,
+           dirs <= 50 ? "met" : "MISSED"
   }'
 
 memo="$build/bench/memo/varneth_memo_bench"

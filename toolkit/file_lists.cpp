@@ -7,6 +7,7 @@
 #include <QStorageInfo>
 #include <QString>
 
+#include "fileio/folder_entries.h"
 #include "toolkit/q_string.h"
 
 namespace varneth::toolkit {
@@ -23,15 +24,6 @@ std::string Absolute(const std::string& base, const std::string& path) {
 bool ReadableFolder(const std::string& path) {
   const QFileInfo info(Q(path));
   return info.isDir() && info.isReadable() && info.isExecutable();
-}
-
-// Names in ascending byte order of their UTF-8 form, independent of the locale.
-std::vector<std::string> SortedNames(const QStringList& names) {
-  std::vector<std::string> out;
-  out.reserve(static_cast<std::size_t>(names.size()));
-  for (const QString& name : names) out.push_back(S(name));
-  std::sort(out.begin(), out.end());
-  return out;
 }
 
 }  // namespace
@@ -57,10 +49,12 @@ bool FileList::Refresh() {
   items_.clear();
   listIndex_ = -1;
   if (readable) {
-    const QDir dir(Q(folder_), Q(pattern_), QDir::NoSort, QDir::Files);
-    items_ = SortedNames(dir.entryList());
-    auto it = std::find(items_.begin(), items_.end(), selected);
-    if (!selected.empty() && it != items_.end()) listIndex_ = static_cast<int>(it - items_.begin());
+    // Names in ascending byte order of their UTF-8 form, independent of the locale.
+    items_ = fileio::FolderEntries(folder_, fileio::EntryKind::File, pattern_);
+    const auto it = std::lower_bound(items_.begin(), items_.end(), selected);
+    if (!selected.empty() && it != items_.end() && *it == selected) {
+      listIndex_ = static_cast<int>(it - items_.begin());
+    }
   }
   Changed();
   return readable;
@@ -94,9 +88,9 @@ void DirList::Refresh() {
     ancestors.push_back(S(walk.absolutePath()));
   } while (walk.cdUp());
   entries_.assign(ancestors.rbegin(), ancestors.rend());
-  const QDir dir(Q(path_), QString(), QDir::NoSort, QDir::Dirs | QDir::NoDotAndDotDot);
-  for (const std::string& name : SortedNames(dir.entryList())) {
-    entries_.push_back(S(QDir(Q(path_)).filePath(Q(name))));
+  const std::string prefix = path_.ends_with('/') ? path_ : path_ + "/";
+  for (const std::string& name : fileio::FolderEntries(path_, fileio::EntryKind::Folder, "*")) {
+    entries_.push_back(prefix + name);
   }
   Changed();
 }

@@ -3,6 +3,8 @@
 #include "toolkit/file_lists.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +37,28 @@ TEST_F(FileListsTest, FileListShowsMatchingFilesInNameOrder) {
   ASSERT_TRUE(list.SetFolder(root));
   EXPECT_EQ(list.Items(), (std::vector<std::string>{"a.ary", "b.ary", "テスト.ary"}));
   EXPECT_EQ(list.FileName(), "");
+}
+
+TEST_F(FileListsTest, ListsFilesAndLinksToThemOfEitherCaseButNothingElse) {
+  const std::string r = root + "/";
+  Touch(dir.filePath(QStringLiteral("CHAR.ARY")));
+  Touch(dir.filePath(QStringLiteral(".hidden.ary")));
+  ASSERT_EQ(::symlink("a.ary", (r + "link.ary").c_str()), 0);
+  ASSERT_EQ(::symlink("missing", (r + "dangling.ary").c_str()), 0);
+  ASSERT_EQ(::symlink("sub", (r + "to-sub.ary").c_str()), 0);
+  ASSERT_EQ(::symlink("sub", (r + "to-sub").c_str()), 0);
+  ASSERT_EQ(::mkfifo((r + "fifo.ary").c_str(), 0644), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ary")));
+  FileList list("File1", 0);
+  list.SetPattern("*.ary");
+  ASSERT_TRUE(list.SetFolder(root));
+  EXPECT_EQ(list.Items(),
+            (std::vector<std::string>{"CHAR.ARY", "a.ary", "b.ary", "link.ary", "テスト.ary"}));
+  DirList dirs("Dir1", 0);
+  ASSERT_TRUE(dirs.SetPath(root));
+  const std::vector<std::string> subfolders(dirs.Entries().end() - 4, dirs.Entries().end());
+  EXPECT_EQ(subfolders, (std::vector<std::string>{r + "folder.ary", r + "sub", r + "to-sub",
+                                                  r + "to-sub.ary"}));
 }
 
 TEST_F(FileListsTest, PickRaisesClickAndRefreshKeepsTheSelection) {
