@@ -1,22 +1,21 @@
-// Any bytes into the character file reader: it must neither crash nor hang, and must give
-// either a file whose every value fills a place of its version or an error with a line.
+// Any bytes into the character file reader: it must neither crash nor hang, must give
+// either a file whose every value fills a place of its version or an error with a line, and
+// must read the editors' forms of a file (CR LF, CR, a byte order mark, one empty line at
+// the end) as it reads the plain form.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
-#include <variant>
 
-#include "charfile/format.h"
+#include "fuzz/charfile_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using namespace varneth::charfile;
-  // The lists of a column without a job come from the window: try a small and a large one.
-  const std::array<KeptLists, kColumns> kept{{{10, 7}, {50, 10}, {0, 0}}};
-  const auto parsed = Parse(std::string_view(reinterpret_cast<const char*>(data), size), kept);
-  if (const auto* file = std::get_if<CharacterFile>(&parsed)) {
-    if (file->version < 1 || file->version > 3) std::abort();
-    if (file->values.size() != Places(file->version).size()) std::abort();
-  } else if (std::get<ParseError>(parsed).line < 1) {
+  const std::string broken = varneth::fuzz::CheckCharacterFile(
+      std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!broken.empty()) {
+    std::fprintf(stderr, "%s\n", broken.c_str());
     std::abort();
   }
   return 0;

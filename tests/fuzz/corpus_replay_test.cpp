@@ -1,5 +1,5 @@
-// The fuzz corpora as regression tests: every seed and every finding of the conversion and
-// driver targets must pass the same checks the targets abort on.
+// The fuzz corpora as regression tests: every seed and every finding of the conversion,
+// driver and character file targets must pass the same checks the targets abort on.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/charfile_checks.h"
 #include "fuzz/conversion_checks.h"
 #include "fuzz/driver_session.h"
 
@@ -43,6 +44,12 @@ TEST(FuzzCorpus, DriverLinesRunInsideTheirFolder) {
   ASSERT_FALSE(inputs.empty());
   DriverSession session;
   for (const Input& input : inputs) EXPECT_EQ(session.Run(input.bytes), "") << input.name;
+}
+
+TEST(FuzzCorpus, CharacterFilesReadAlikeInEveryEditorsForm) {
+  const std::vector<Input> inputs = Corpus("charfile");
+  ASSERT_FALSE(inputs.empty());
+  for (const Input& input : inputs) EXPECT_EQ(CheckCharacterFile(input.bytes), "") << input.name;
 }
 
 }  // namespace
