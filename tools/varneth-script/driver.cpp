@@ -48,16 +48,17 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"caption", 0, Rest::None, Caption},     // caption
-    {"size", 0, Rest::None, Size},           // size
-    {"cat", 0, Rest::Text, Cat},             // cat FILE
-    {"pickfile", 1, Rest::Text, PickFile},   // pickfile NAME FILE
-    {"open", 1, Rest::Text, Open},           // open NAME PATH
-    {"show", 2, Rest::None, ShowControl},    // show NAME INDEX
-    {"list", 2, Rest::None, List},           // list NAME INDEX
-    {"click", 2, Rest::None, ClickControl},  // click NAME INDEX
-    {"type", 2, Rest::OptionalText, Type},   // type NAME INDEX [TEXT]
-    {"pick", 3, Rest::None, PickPosition},   // pick NAME INDEX POSITION
+    {"caption", 0, Rest::None, Caption},      // caption
+    {"size", 0, Rest::None, Size},            // size
+    {"cat", 0, Rest::Text, Cat},              // cat FILE
+    {"pickfile", 1, Rest::Text, PickFile},    // pickfile NAME FILE
+    {"open", 1, Rest::Text, Open},            // open NAME PATH
+    {"show", 2, Rest::None, ShowControl},     // show NAME INDEX
+    {"list", 2, Rest::None, List},            // list NAME INDEX
+    {"name", 2, Rest::None, AccessibleName},  // name NAME INDEX
+    {"click", 2, Rest::None, ClickControl},   // click NAME INDEX
+    {"type", 2, Rest::OptionalText, Type},    // type NAME INDEX [TEXT]
+    {"pick", 3, Rest::None, PickPosition},    // pick NAME INDEX POSITION
 };
 
 // Whether the split line has the verb's shape.

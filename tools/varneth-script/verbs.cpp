@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include "convert/convert.h"
+#include "sheet/accessible_names.h"
 #include "sheet/form1.h"
 #include "toolkit/q_string.h"
 #include "toolkit/shown_text.h"
@@ -121,6 +122,14 @@ Result ShowControl(const Call& call) {
   const Kind kind = t.control->GetKind();
   if (kind == Kind::Frame || kind == Kind::Line) return ScriptError{"nothing to show: " + t.label};
   call.out << t.label << '=' << Escape(toolkit::ShownText(*t.control)) << '\n';
+  return std::nullopt;
+}
+
+Result AccessibleName(const Call& call) {
+  Target t;
+  if (Result error = Resolve(call, t)) return error;
+  call.out << t.label << '=' << Escape(sheet::AccessibleName(call.form.Controls(), *t.control))
+           << '\n';
   return std::nullopt;
 }
 

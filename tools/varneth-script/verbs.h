@@ -29,6 +29,7 @@ Result Cat(const Call& call);
 Result PickFile(const Call& call);
 Result Open(const Call& call);
 Result ShowControl(const Call& call);
+Result AccessibleName(const Call& call);  // what a screen reader calls the control
 Result List(const Call& call);
 Result ClickControl(const Call& call);
 Result Type(const Call& call);
