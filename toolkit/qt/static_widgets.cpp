@@ -2,6 +2,8 @@
 // the mouse is pressed and released on it, as the Title labels need; a label with a Click is
 // a Tab stop that Space and Enter press, so that the keyboard reaches it too.
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,7 +13,9 @@
 
 #include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/fitted_text.h"
 #include "toolkit/qt/geometry.h"
+#include "toolkit/qt/tool_tip.h"
 
 namespace varneth::view {
 
@@ -29,7 +33,31 @@ QString Shown(const toolkit::Label& label) {
   return caption;
 }
 
-class LabelWidget final : public QLabel {
+// How much of a label's width shows: a control drawn over the label's right end and at least
+// half its height (the extra-bonus buttons over a two-digit job bonus) hides what lies under
+// it. A field inside the
+// label's box is the blank middle of "HP        /t" and hides nothing the caption needs.
+int VisibleWidth(const QWidget& label) {
+  int width = label.width();
+  if (label.parentWidget() == nullptr) return width;
+  const QRect own = label.geometry();
+  for (const QObject* child : label.parentWidget()->children()) {
+    const auto* sibling = qobject_cast<const QWidget*>(child);
+    if (sibling == nullptr || qobject_cast<const QLabel*>(sibling) != nullptr ||
+        sibling->testAttribute(Qt::WA_TransparentForMouseEvents) || !sibling->isVisibleTo(&label)) {
+      continue;
+    }
+    const QRect cover = sibling->geometry();
+    // Over the line of text, not only its lower edge (the element list under " DEF").
+    const bool overRightEnd = cover.left() > own.left() && cover.left() <= own.right() &&
+                              cover.right() >= own.right() &&
+                              2 * cover.intersected(own).height() >= own.height();
+    if (overRightEnd) width = std::min(width, cover.left() - own.left());
+  }
+  return width;
+}
+
+class LabelWidget final : public QLabel, public FittingWidget {
  public:
   LabelWidget(toolkit::Label& label, QWidget* parent) : QLabel(parent), label_(label) {
     Place(*this, label);
@@ -39,8 +67,14 @@ class LabelWidget final : public QLabel {
     setAlignment((label.align == toolkit::Align::Right ? Qt::AlignRight : Qt::AlignLeft) |
                  Qt::AlignTop);
     if (label.onClick) setFocusPolicy(Qt::TabFocus);
-    label.SetObserver([this] { setText(Shown(label_)); });
+    label.SetObserver([this] { Show(); });
     setText(Shown(label));
+  }
+
+  FittedText Drawn() const override { return fitted_; }
+  QRect TextArea() const override {
+    const bool leftAligned = (alignment() & Qt::AlignRight) == 0;
+    return {0, 0, leftAligned ? VisibleWidth(*this) : width(), height()};
   }
 
  protected:
@@ -53,14 +87,27 @@ class LabelWidget final : public QLabel {
     }
     QLabel::keyPressEvent(event);
   }
+  // The controls drawn over a label all exist once the window shows.
+  void showEvent(QShowEvent* event) override {
+    QLabel::showEvent(event);
+    Refit();
+  }
   void paintEvent(QPaintEvent* event) override {
-    QLabel::paintEvent(event);
+    if (fitted_.Fitted()) {
+      QPainter painter(this);
+      painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::WindowText));
+      DrawFitted(painter, TextArea(), alignment(), font(), fitted_);
+    } else {
+      QLabel::paintEvent(event);
+    }
     if (!hasFocus()) return;
     QStylePainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
   }
+
   void mousePressEvent(QMouseEvent* event) override {
     pressed_ = event->button() == Qt::LeftButton;
   }
@@ -72,8 +119,22 @@ class LabelWidget final : public QLabel {
   }
 
  private:
+  void Show() {
+    setText(Shown(label_));
+    Refit();
+  }
+
+  // A caption of one line is fitted to what shows of it; the two-line labels wrap instead.
+  void Refit() {
+    const bool oneLine = 2 * height() < 3 * fontMetrics().lineSpacing();
+    fitted_ = oneLine ? FitText(text(), font(), TextArea().width()) : FittedText{text()};
+    setToolTip(ControlToolTip(text(), fitted_.Fitted(), false));
+    update();
+  }
+
   toolkit::Label& label_;
   bool pressed_ = false;
+  FittedText fitted_;
 };
 
 // A straight line, one pixel wide, in the window's text colour.

@@ -3,12 +3,18 @@
 // change, the model's echo is not pushed back, except for a text that a handler rewrote.
 
 #include <algorithm>
+#include <cmath>
 
+#include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionFrame>
 
 #include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/fitted_text.h"
 #include "toolkit/qt/text_offsets.h"
+#include "toolkit/qt/tool_tip.h"
 
 namespace varneth::view {
 
@@ -23,7 +29,7 @@ int CaretAfterRewrite(const QString& typed, int typedCaret, const QString& shown
   return static_cast<int>(std::clamp<qsizetype>(shown.size() - fromEnd, 0, shown.size()));
 }
 
-class TextBoxWidget final : public QLineEdit {
+class TextBoxWidget final : public QLineEdit, public FittingWidget {
  public:
   TextBoxWidget(toolkit::TextBox& box, QWidget* parent) : QLineEdit(parent), box_(box) {
     Place(*this, box);
@@ -45,11 +51,57 @@ class TextBoxWidget final : public QLineEdit {
     Push();
   }
 
+  FittedText Drawn() const override { return fitted_; }
+  // A fitted text takes the whole inside of the frame but a pixel each side.
+  QRect TextArea() const override { return LineArea().adjusted(-1, 0, 1, 0); }
+
+ protected:
+  // A box not being edited shows its text from its start, fitted; the editor shows it whole.
+  void paintEvent(QPaintEvent* event) override {
+    if (hasFocus() || !fitted_.Fitted()) {
+      QLineEdit::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    DrawFitted(painter, TextArea(), alignment() | Qt::AlignVCenter, font(), fitted_);
+  }
+
  private:
+  // QLineEdit's own space beside its text, and the pixel it keeps free after it.
+  static constexpr int kLineEditMargin = 2;
+
+  // Where QLineEdit itself lays out its line of text.
+  QRect LineArea() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    const int height = fontMetrics().height();
+    return {contents.x() + kLineEditMargin, contents.y() + (contents.height() - height + 1) / 2,
+            contents.width() - 2 * kLineEditMargin, height};
+  }
+
+  void Refit() {
+    // QLineEdit draws a text whole when it fits with a pixel to spare; any other is ours.
+    const bool fits =
+        std::ceil(QFontMetricsF(font()).horizontalAdvance(text())) + 1 <= LineArea().width();
+    fitted_ = fits ? FittedText{text()} : FitText(text(), font(), TextArea().width());
+    fitted_.ownDrawing = !fits;
+    setToolTip(ControlToolTip(text(), fitted_.Fitted(), false));
+    update();
+  }
+
   void Push() {
     const QSignalBlocker blocker(this);
     const QString shown = ToWidgetText(box_.Text(), false);
     if (text() != shown) setText(shown);
+    Refit();
     if (fromWidget_) return;
     if (!hasFocus()) {
       // A box the user is not in shows the start of its text, as a number should.
@@ -93,6 +145,7 @@ class TextBoxWidget final : public QLineEdit {
 
   toolkit::TextBox& box_;
   bool fromWidget_ = false;
+  FittedText fitted_;
 };
 
 }  // namespace

@@ -1,0 +1,85 @@
+#include "toolkit/qt/fitted_text.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QStringList>
+
+namespace varneth::view {
+
+namespace {
+
+// Stretches in steps of five: few font variants to load, each one shared by every box.
+constexpr int kStretchStep = 5;
+
+bool FitsAt(const QString& text, const QFont& font, int stretch, int width) {
+  QFont stretched = font;
+  stretched.setStretch(stretch);
+  return std::ceil(QFontMetricsF(stretched).horizontalAdvance(text)) <= width;
+}
+
+// The widest stretch from 100 down to kMinStretch at which the text fits; 0 when none does.
+int StretchToFit(const QString& text, const QFont& font, int width) {
+  for (int stretch = 100; stretch >= kMinStretch; stretch -= kStretchStep) {
+    if (FitsAt(text, font, stretch, width)) return stretch;
+  }
+  return 0;
+}
+
+// Where the exponent of a number text begins ("E+30", "E-05"); -1 when it has none.
+qsizetype ExponentAt(const QString& text) {
+  const qsizetype at = text.lastIndexOf(QLatin1Char('E'));
+  if (at <= 0 || at + 1 >= text.size()) return -1;
+  const QChar sign = text[at + 1];
+  return sign == QLatin1Char('+') || sign == QLatin1Char('-') ? at : -1;
+}
+
+// The shortened forms of a text, longest first: a number in exponent form loses digits of its
+// mantissa, then the whole mantissa, then the plus sign of its exponent ("…E300" still reads
+// as a large number); any other text loses characters from its end. A cut never ends at the
+// decimal point ("3.…E+30" would read as a whole number).
+QStringList ShortenedForms(const QString& text) {
+  QStringList forms;
+  const qsizetype exponent = ExponentAt(text);
+  const QString head = exponent < 0 ? text : text.left(exponent);
+  const QString tail = exponent < 0 ? QString() : text.mid(exponent);
+  for (qsizetype keep = head.size() - 1; keep >= 1; --keep) {
+    if (head[keep - 1] != QLatin1Char('.')) forms << head.left(keep) + kShortenedMark + tail;
+  }
+  if (exponent >= 0) {
+    forms << kShortenedMark + tail;
+    if (tail[1] == QLatin1Char('+')) forms << kShortenedMark + QLatin1Char('E') + tail.mid(2);
+  }
+  return forms;
+}
+
+}  // namespace
+
+FittedText FitText(const QString& text, const QFont& font, int width) {
+  if (const int stretch = StretchToFit(text, font, width)) return {text, stretch, false};
+  const QStringList forms = ShortenedForms(text);
+  for (const QString& form : forms) {
+    if (const int stretch = StretchToFit(form, font, width)) return {form, stretch, true};
+  }
+  // Nothing fits: the shortest form, as narrow as it goes, clipped by the box.
+  if (forms.isEmpty()) return {text, kMinStretch, false};
+  return {forms.back(), kMinStretch, true};
+}
+
+QFont FittedFont(const QFont& font, const FittedText& fitted) {
+  QFont stretched = font;
+  stretched.setStretch(fitted.stretch);
+  return stretched;
+}
+
+void DrawFitted(QPainter& painter, const QRect& rect, Qt::Alignment align, const QFont& font,
+                const FittedText& fitted) {
+  painter.save();
+  painter.setFont(FittedFont(font, fitted));
+  painter.setClipRect(rect);
+  painter.drawText(rect, static_cast<int>((align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
+                   fitted.text);
+  painter.restore();
+}
+
+}  // namespace varneth::view
