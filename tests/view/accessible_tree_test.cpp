@@ -1,7 +1,8 @@
 // What a screen reader finds in the window, read through QAccessible as an assistive tool
-// reads it: every control of both editions named as the form names it, no name twice, the
-// window a frame, option buttons radio buttons inside their group, and the extents of check
-// boxes and option buttons the whole rectangle a click reaches.
+// reads it: every control of both editions (and each list's popup) named as the form names
+// it, no name twice, the window a frame, option buttons radio buttons inside their group, the
+// extents of check boxes and option buttons the whole rectangle a click reaches, and the Title
+// labels within reach of the keyboard.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,8 +10,10 @@
 #include <map>
 #include <vector>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include "sheet/accessible_names.h"
@@ -52,6 +55,15 @@ TEST_P(AccessibleTreeTest, EveryControlIsNamedAsTheFormNamesItAndNoNameTwice) {
     }
     const auto [it, added] = holder.emplace(name, NameOf(*control));
     if (!added) wrong.push_back(it->second + " and " + NameOf(*control) + " share a name");
+    // A drop-down list's popup is found on its own too.
+    if (auto* list = qobject_cast<QComboBox*>(view->WidgetOf(*control))) {
+      const QString popup =
+          QAccessible::queryAccessibleInterface(list->view())->text(QAccessible::Name);
+      if (popup != expected + QStringLiteral(" 一覧")) wrong.push_back(NameOf(*control) + " popup");
+      if (!holder.emplace(popup, NameOf(*control) + " popup").second) {
+        wrong.push_back(NameOf(*control) + " popup shares a name");
+      }
+    }
   }
   EXPECT_THAT(wrong, IsEmpty());
 }

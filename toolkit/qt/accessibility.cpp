@@ -87,8 +87,9 @@ void ExposeToAssistiveTools(const toolkit::Registry& controls,
     if (KeepsQtInterface(*widget)) {
       widget->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-      // The popup list of a drop-down list is named as the list is.
-      list->view()->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));
+      // The popup list of a drop-down list, after the list: "列1 職業 一覧".
+      list->view()->setAccessibleName(
+          toolkit::Q(sheet::AccessibleName(controls, *control) + " 一覧"));
     }
   }
 }
