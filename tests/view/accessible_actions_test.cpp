@@ -143,6 +143,8 @@ const std::vector<Case>& Cases() {
          t.Click("Command5", 3);
        },
        true},
+      {"SelectFolderEntry", SelectRow("Dir1", 0, 0),
+       [](WindowTest& t) { t.ClickEntry("Dir1", 0, 0); }, true},
       {"SetMemoText",
        [](WindowTest& t) {
          InterfaceOf(t, "Text13", 0)->editableTextInterface()->insertText(0, QStringLiteral("a"));

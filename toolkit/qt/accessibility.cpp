@@ -16,7 +16,6 @@ namespace varneth::view {
 namespace {
 
 using toolkit::Control;
-using toolkit::Kind;
 
 // Kept on the widgets, so that they go with them.
 constexpr const char* kControlProperty = "varnethControl";
