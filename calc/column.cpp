@@ -57,17 +57,19 @@ bool InTable(int position, const Table& table) {
 }  // namespace
 
 std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
+  // One result object, returned on every path, so that it is built in place.
+  std::optional<ColumnOutputs> result;
   const std::optional<StatValues> read = ReadLenient(in);  // also no job, no job level
   const std::optional<StrictReads> strict = ReadStrict(in);
   const std::optional<double> weaponBase = WeaponAspdBaseOf(in.weaponPos, in.weaponSlots);
   if (!read || !strict || !weaponBase || !InTable(in.cavalry, data::CavalryAspdDivisor) ||
       !InTable(in.element, data::ElementRate) || !InTable(in.potion, data::SpeedPotionRate)) {
-    return std::nullopt;
+    return result;
   }
   const StatValues& v = *read;
   const CheckValues& c = in.check;
 
-  ColumnOutputs out;
+  ColumnOutputs& out = result.emplace();
   out.jobBonusLabels = JobBonusLabels(v, c);
   const HpSp hpSp = ComputeHpSp(
       {strict->level, strict->vit, strict->intel, v.jobBonus[kVit], v.jobBonus[kInt], v.extra[kVit],
@@ -117,7 +119,7 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
   damage.def = LeadingNumber(in.def);
   damage.vitDef = LeadingNumber(in.vitDef);
   out.damage = DamageText(damage);
-  return out;
+  return result;
 }
 
 }  // namespace varneth::calc

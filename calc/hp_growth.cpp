@@ -34,9 +34,12 @@ constexpr double kClosedTop = 0x1p53 - 1;
 constexpr std::uint64_t kMaxDenominator = 100;
 constexpr double kMaxFactor = 2;
 
+// Each term is positive and far below 2^63, so the conversion's truncation is its floor.
 double CountingSum(double top, double hf) {
   double sum = 0;
-  for (double i = 2; i <= top; i += 1) sum = sum + convert::Floor(i * hf + 0.5);
+  for (double i = 2; i <= top; i += 1) {
+    sum = sum + static_cast<double>(static_cast<std::int64_t>(i * hf + 0.5));
+  }
   return sum;
 }
 

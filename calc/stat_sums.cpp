@@ -10,7 +10,10 @@ using convert::NumberToText;
 
 namespace {
 
-double ThroughText(double value) { return ReadBack(NumberToText(value), value); }
+double ThroughText(double value) {
+  if (const std::optional<double> same = ReadsBackAsItself(value)) return *same;
+  return ReadBack(NumberToText(value), value);
+}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,11 +22,16 @@ std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
 // The longest number at `begin`. `leadExponent` is the decimal exponent of the first nonzero
 // digit, exponent included; from_chars reports overflow and underflow alike, and only this
 // tells them apart.
+// `mantissa` and `decimals` hold the digits as a whole number and the count of them after the
+// point, while `plain`: no exponent and at most 19 significant digits.
 struct NumberScan {
   std::size_t end = 0;
   bool hasDigits = false;
   bool negative = false;
   long leadExponent = 0;
+  bool plain = true;
+  std::uint64_t mantissa = 0;
+  int decimals = 0;
 };
 
 NumberScan ScanNumber(std::string_view text, std::size_t begin) {
@@ -41,6 +47,7 @@ NumberScan ScanNumber(std::string_view text, std::size_t begin) {
   bool seenNonzero = false;
   long digitsBeforePoint = 0;  // significant ones, leading zeros excluded
   long zerosAfterPoint = 0;    // before the first nonzero digit
+  int significant = 0;
   for (; pos < text.size(); ++pos) {
     const char c = text[pos];
     if (c == '.' && !seenPoint) {
@@ -52,6 +59,9 @@ NumberScan ScanNumber(std::string_view text, std::size_t begin) {
     seenNonzero = seenNonzero || c != '0';
     if (!seenPoint && seenNonzero) ++digitsBeforePoint;
     if (seenPoint && !seenNonzero) ++zerosAfterPoint;
+    if (seenNonzero && ++significant > 19) scan.plain = false;
+    scan.mantissa = scan.mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    if (seenPoint) ++scan.decimals;
   }
   scan.end = pos;
   if (!scan.hasDigits) return scan;
@@ -72,13 +82,28 @@ NumberScan ScanNumber(std::string_view text, std::size_t begin) {
       }
       scan.leadExponent += expNegative ? -exponent : exponent;
       scan.end = expPos;
+      scan.plain = false;
     }
   }
   return scan;
 }
 
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // The scanned number as a double. from_chars takes no "+", so the sign is applied here.
+// Most texts are short plain numbers: a mantissa and a power of ten that are both exact
+// doubles give the correctly rounded value in one division, as from_chars would.
 double ValueOf(std::string_view text, std::size_t begin, const NumberScan& scan) {
+  constexpr std::uint64_t kExactMantissa = std::uint64_t{1} << 53;
+  if (scan.plain && scan.mantissa <= kExactMantissa &&
+      scan.decimals < static_cast<int>(kExactPowersOfTen.size())) {
+    const double magnitude = static_cast<double>(scan.mantissa) /
+                             kExactPowersOfTen[static_cast<std::size_t>(scan.decimals)];
+    return scan.negative ? -magnitude : magnitude;
+  }
   const std::size_t digits = begin + ((text[begin] == '+' || text[begin] == '-') ? 1 : 0);
   double magnitude = 0;
   const std::errc error =
@@ -97,7 +122,66 @@ struct Decimal15 {
   int exponent = 0;
 };
 
+// 10^0 .. 10^19, the powers of ten below 2^64.
+constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+  std::array<std::uint64_t, 20> powers{};
+  std::uint64_t power = 1;
+  for (std::uint64_t& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// Most figures lie well inside the double range: there the digits come from the exact binary
+// value in 128-bit integers, rounded half to even as to_chars rounds them, without the
+// general printing. Nothing for values outside [2^-16, 2^50).
+std::optional<Decimal15> ExactDecimal15(double value) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude >= 0x1p-16 && magnitude < 0x1p50)) return std::nullopt;
+  __extension__ typedef unsigned __int128 Wide;
+  constexpr std::uint64_t kLow = 100000000000000;    // 10^14: 15 digits
+  constexpr std::uint64_t kHigh = 1000000000000000;  // 10^15
+  // magnitude = mantissa / 2^shift exactly, shift 3 .. 68: a normal double's bits.
+  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  const int shift = 1075 - biased;
+  // floor(log10(2^(biased - 1023))): the decimal exponent or one below it.
+  int exponent = ((biased - 1023) * 78913) >> 18;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int scale = 14 - exponent;  // digits = magnitude x 10^scale
+    if (scale < 0 || scale >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
+    const Wide scaled = Wide{mantissa} * kPowersOfTen[static_cast<std::size_t>(scale)];
+    auto digits = static_cast<std::uint64_t>(scaled >> shift);
+    if (digits >= kHigh) {
+      ++exponent;
+      continue;
+    }
+    if (digits < kLow) {
+      --exponent;
+      continue;
+    }
+    const Wide rest = scaled - (Wide{digits} << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && digits % 2 == 1)) ++digits;
+    if (digits == kHigh) {
+      digits = kLow;
+      ++exponent;
+    }
+    Decimal15 decimal;
+    decimal.negative = std::signbit(value);
+    decimal.exponent = exponent;
+    for (std::size_t i = decimal.digits.size(); i-- > 0; digits /= 10) {
+      decimal.digits[i] = static_cast<char>('0' + digits % 10);
+    }
+    return decimal;
+  }
+  return std::nullopt;
+}
+
 Decimal15 ToDecimal15(double value) {
+  if (const std::optional<Decimal15> exact = ExactDecimal15(value)) return *exact;
   // "d.dddddddddddddde+ddd" with room to spare.
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
@@ -145,6 +229,17 @@ std::optional<Int> RoundToInt(double value) {
   return static_cast<Int>(rounded);
 }
 
+// The most common field: up to 15 digits and nothing else, a whole number a double holds.
+std::optional<double> OnlyDigits(std::string_view text) {
+  if (text.empty() || text.size() > 15) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return static_cast<double>(value);
+}
+
 struct PatternShape {
   int integerDigits;
   int decimals;
@@ -166,12 +261,14 @@ PatternShape ShapeOf(Pattern pattern) {
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
+  if (const std::optional<double> digits = OnlyDigits(text)) return *digits;
   const std::size_t begin = SkipBlanks(text, 0);
   const NumberScan scan = ScanNumber(text, begin);
   return scan.hasDigits ? ValueOf(text, begin, scan) : 0.0;
 }
 
 std::optional<double> StrictNumber(std::string_view text) {
+  if (const std::optional<double> digits = OnlyDigits(text)) return digits;
   const std::size_t begin = SkipBlanks(text, 0);
   const NumberScan scan = ScanNumber(text, begin);
   if (!scan.hasDigits || SkipBlanks(text, scan.end) != text.size()) return std::nullopt;
@@ -195,7 +292,7 @@ std::string NumberToText(double value) {
   if (value == 0.0) return "0";
   // Whole numbers below 10^15 have at most 15 digits: their text is the integer itself. Most
   // figures are such numbers, so this path keeps a recalculation cheap.
-  if (std::fabs(value) < 1e15 && std::floor(value) == value) {
+  if (std::fabs(value) < 1e15 && static_cast<double>(static_cast<long long>(value)) == value) {
     std::array<char, 24> buffer{};
     const auto end =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<long long>(value))

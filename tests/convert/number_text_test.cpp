@@ -1,6 +1,8 @@
 // Number-to-text: 15 significant digits, fixed or exponent form, and the non-finite texts.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -114,6 +116,47 @@ TEST(NumberToText, FifteenDigitValuesReadBackUnchanged) {
         LeadingNumber(sign + std::to_string(mantissa) + "e" + std::to_string(exponent - 14));
     const std::string text = NumberToText(value);
     EXPECT_EQ(LeadingNumber(text), value) << text;
+  }
+}
+
+// The digits of any finite value are its exact binary value rounded to 15 significant digits,
+// halves to even, as the standard library's printing with 14 decimals of exponent form gives
+// them: random values over the whole range and the exact halves, where only the even rule
+// decides.
+TEST(NumberToText, DigitsAreTheValueRoundedTo15) {
+  std::uint64_t state = 0x2545F4914F6CDD1Du;  // fixed seed: the same values on every run
+  auto next = [&state] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return state >> 11;
+  };
+  std::vector<double> values;
+  for (int i = 0; i < 20000; ++i) {
+    // Random bits for the mantissa, and a binary exponent from 2^-30 to 2^60.
+    const double unit = static_cast<double>(next() % (std::uint64_t{1} << 52)) / 0x1p52 + 1;
+    values.push_back(std::ldexp(unit, static_cast<int>(next() % 91) - 30));
+    // n + 1/2 with 15 integer digits, n + 1/4 and n + 3/4 with 14: 16 or 17 digits ending in
+    // a 5 that the rounding drops.
+    const auto whole = static_cast<double>(100000000000000u + next() % 900000000000000u);
+    values.push_back(whole + 0.5);
+    values.push_back(std::floor(whole / 10) + (i % 2 == 0 ? 0.25 : 0.75));
+  }
+  for (const double value : {0.1, 1.0 / 3, 2.0 / 3, 0.7, 123.456, 9.9999999999999995, 1e-4, 0x1p-16,
+                             0x1p50, 999999999999999.5}) {
+    values.push_back(value);
+  }
+  for (const double value : values) {
+    for (const double signed_value : {value, -value}) {
+      std::array<char, 40> buffer{};
+      const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), signed_value,
+                                     std::chars_format::scientific, 14)
+                           .ptr;
+      double expected = 0;
+      std::from_chars(buffer.data(), end, expected);
+      const std::string text = NumberToText(signed_value);
+      double shown = 0;
+      std::from_chars(text.data(), text.data() + text.size(), shown);
+      ASSERT_EQ(shown, expected) << std::hexfloat << signed_value << " shown as " << text;
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 // Reading numbers from texts: the lenient leading-number parse and the strict conversion.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -95,6 +97,50 @@ TEST(StrictNumber, AcceptsOnlyAWholeNumberWithBlanksAround) {
   // clang-format on
   for (std::string_view text : rejected) {
     EXPECT_EQ(StrictNumber(text), std::nullopt) << '"' << text << '"';
+  }
+}
+
+// Short plain numbers, read from their digits, give exactly what the standard library's
+// correctly rounded reading gives: whole numbers, decimals of up to 22 places, signs, leading
+// zeros, and the longest mantissas near 2^53.
+TEST(LeadingNumber, PlainNumbersAreReadCorrectlyRounded) {
+  std::uint64_t state = 0x853C49E6748FEA9Bu;  // fixed seed: the same texts on every run
+  auto next = [&state] {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return state >> 11;
+  };
+  std::vector<std::string> texts = {"0",
+                                    "-0",
+                                    "007",
+                                    ".5",
+                                    "5.",
+                                    "-.25",
+                                    "0.1",
+                                    "0.3",
+                                    "1.1",
+                                    "+12",
+                                    "0.000",
+                                    "12.50",
+                                    "9007199254740993",
+                                    "9007199254740992.5",
+                                    "0.0000000000000000000001",
+                                    "1234567890123456789",
+                                    "12345678901234567890"};
+  for (int i = 0; i < 20000; ++i) {
+    std::string digits = std::to_string(next() % (std::uint64_t{1} << (1 + i % 54)));
+    const auto point = static_cast<std::size_t>(next() % (digits.size() + 1));
+    if (i % 4 != 0) digits.insert(point, ".");
+    if (i % 3 == 0) digits.insert(0, std::string(static_cast<std::size_t>(next() % 4), '0'));
+    texts.push_back((i % 5 == 0 ? "-" : "") + digits);
+  }
+  for (const std::string& text : texts) {
+    const bool sign = text[0] == '-' || text[0] == '+';
+    double expected = 0;
+    std::from_chars(text.data() + (sign ? 1 : 0), text.data() + text.size(), expected);
+    if (text[0] == '-') expected = -expected;
+    const double read = LeadingNumber(text);
+    ASSERT_EQ(read, expected) << '"' << text << '"';
+    ASSERT_EQ(std::signbit(read), std::signbit(expected)) << '"' << text << '"';
   }
 }
 
