@@ -1,6 +1,7 @@
 #include "calc/points.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "convert/convert.h"
@@ -18,6 +19,11 @@ constexpr double kExactLevel = 300119951;
 constexpr double kBracketShare = 1e-9;
 constexpr double kBracketSlack = 16;
 
+// fmod(whole, divisor) for a whole number in 0 .. 2^53, which integers give exactly.
+double Remainder(double whole, std::int64_t divisor) {
+  return static_cast<double>(static_cast<std::int64_t>(whole) % divisor);
+}
+
 }  // namespace
 
 double PointsSpent(double stat) {
@@ -29,7 +35,7 @@ double PointsSpent(double stat) {
     // (raises^2 + 30 raises + r(10 - r)) / 20 without the bounded r term.
     return (raises * raises + 30 * raises) / 20;
   }
-  const double r = std::fmod(raises, 10);
+  const double r = Remainder(raises, 10);
   const double q = (raises - r) / 10;
   return 2 * raises + 5 * (q * (q - 1)) + r * q;
 }
@@ -42,7 +48,7 @@ double PointsGranted(double level) {
     // 45 + (top^2 + 25 top + r(5 - r)) / 10 without the bounded r term.
     return 45 + (top * top + 25 * top) / 10;
   }
-  const double r = std::fmod(top, 5);
+  const double r = Remainder(top, 5);
   const double q = (top - r) / 5;
   return 45 + 3 * top + 5 * (q * (q - 1) / 2) + r * q;
 }

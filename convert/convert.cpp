@@ -147,8 +147,13 @@ std::optional<Decimal15> ExactDecimal15(double value) {
   const int biased = static_cast<int>(bits >> 52);
   const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   const int shift = 1075 - biased;
-  // floor(log10(2^(biased - 1023))): the decimal exponent or one below it.
+  // floor(log10(2^(biased - 1023))) is the decimal exponent or one below it; a comparison
+  // with the next power of ten, where it is exact, settles most.
   int exponent = ((biased - 1023) * 78913) >> 18;
+  if (exponent >= -1 && exponent + 1 < static_cast<int>(kExactPowersOfTen.size()) &&
+      magnitude >= kExactPowersOfTen[static_cast<std::size_t>(exponent + 1)]) {
+    ++exponent;
+  }
   for (int attempt = 0; attempt < 3; ++attempt) {
     const int scale = 14 - exponent;  // digits = magnitude x 10^scale
     if (scale < 0 || scale >= static_cast<int>(kPowersOfTen.size())) return std::nullopt;
@@ -284,8 +289,6 @@ std::optional<std::int32_t> StrictInt32(std::string_view text) {
   const auto value = StrictNumber(text);
   return value ? RoundToInt32(*value) : std::nullopt;
 }
-
-double Floor(double value) { return std::floor(value); }
 
 std::string NumberToText(double value) {
   if (!std::isfinite(value)) return NonFiniteText(value);

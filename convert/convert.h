@@ -4,6 +4,7 @@
 //
 // Texts are UTF-8. Non-finite results print as NonFiniteText gives them.
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ std::optional<std::int32_t> RoundToInt32(double value);
 std::optional<std::int32_t> StrictInt32(std::string_view text);
 
 // The largest integer not above the value (as a double, so no range limit).
-double Floor(double value);
+inline double Floor(double value) { return std::floor(value); }
 
 // 15 significant digits, trailing zeros and a bare point dropped, "0." before fractions,
 // "-" for negatives, no sign for zero. Fixed form while 1e-4 <= |x| < 1e15; outside it the

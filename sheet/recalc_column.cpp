@@ -50,25 +50,33 @@ ColumnInputs ReadInputs(const Form1& f, int c) {
   return in;
 }
 
+// A pass rewrites most outputs with the texts they already hold, which changes nothing and
+// raises nothing; such a write is left out before the text is moved into the control.
+void Write(toolkit::TextBox& box, std::string& text) {
+  if (box.Text() != text) box.SetText(std::move(text));
+}
+void Write(toolkit::Label& label, std::string& text) {
+  if (label.Caption() != text) label.SetCaption(std::move(text));
+}
+
 void WriteOutputs(Form1& f, int c, ColumnOutputs& out) {
   for (int s = 0; s < kStats; ++s) {
     // The VIT label keeps what the job and job level selections wrote.
-    if (s != calc::kVit)
-      InColumn(f.Label2, kStats, c, s)->SetCaption(std::move(out.jobBonusLabels[s]));
+    if (s != calc::kVit) Write(*InColumn(f.Label2, kStats, c, s), out.jobBonusLabels[s]);
   }
-  InColumn(f.Text3, kOutputPairs, c, 0)->SetText(std::move(out.hp));
-  InColumn(f.Text3, kOutputPairs, c, 1)->SetText(std::move(out.sp));
-  f.Text4[c]->SetText(std::move(out.flee));
-  f.Text5[c]->SetText(std::move(out.hit));
-  InColumn(f.Text7, kOutputPairs, c, 0)->SetText(std::move(out.matkLow));
-  InColumn(f.Text7, kOutputPairs, c, 1)->SetText(std::move(out.matkHigh));
-  f.Text8[c]->SetText(std::move(out.atk));
-  f.Text14[c]->SetText(std::move(out.crit));
-  f.Text15[c]->SetText(std::move(out.attackSpeed));
-  f.Text18[c]->SetText(std::move(out.castTime));
-  f.Text17[c]->SetText(std::move(out.spRegen));
-  f.Text16[c]->SetText(std::move(out.hpRegen));
-  f.Text9[c]->SetText(std::move(out.damage));
+  Write(*InColumn(f.Text3, kOutputPairs, c, 0), out.hp);
+  Write(*InColumn(f.Text3, kOutputPairs, c, 1), out.sp);
+  Write(*f.Text4[c], out.flee);
+  Write(*f.Text5[c], out.hit);
+  Write(*InColumn(f.Text7, kOutputPairs, c, 0), out.matkLow);
+  Write(*InColumn(f.Text7, kOutputPairs, c, 1), out.matkHigh);
+  Write(*f.Text8[c], out.atk);
+  Write(*f.Text14[c], out.crit);
+  Write(*f.Text15[c], out.attackSpeed);
+  Write(*f.Text18[c], out.castTime);
+  Write(*f.Text17[c], out.spRegen);
+  Write(*f.Text16[c], out.hpRegen);
+  Write(*f.Text9[c], out.damage);
 }
 
 }  // namespace
