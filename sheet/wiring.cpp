@@ -3,6 +3,7 @@
 
 #include "calc/checks.h"
 #include "data/column_layout.h"
+#include "sheet/calculator_keys.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 #include "sheet/recalc_column.h"
@@ -40,6 +41,7 @@ void WirePanel(Form1& f) {
   OnClick(f.CalcC1, [&f](int i) { CalcKeyClick(f, i); });
   OnClick(f.CalcC2, [&f](int i) { CalcKeyClick(f, workspace::kFirstOperatorKey + i); });
   OnClick(f.CalcC3, [&f](int i) { CalcKeyClick(f, workspace::kClearAllKey + i); });
+  WireCalculatorKeys(f);
 }
 
 }  // namespace

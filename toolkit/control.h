@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace varneth::toolkit {
 
@@ -80,6 +81,11 @@ class Control : public Observed {
   // The window's event handlers; empty when the control has none.
   Handler onClick;
   Handler onChange;
+  // A key pressed while the control has the focus, by the character it types ("9", "+") or its
+  // name ("Enter", "Escape", "Delete"); says whether the control took it. Empty: no key is.
+  std::function<bool(std::string_view key)> onKey;
+
+  bool UserKey(std::string_view key) const { return onKey && onKey(key); }
 
  protected:
   void RaiseClick() const {

@@ -41,6 +41,7 @@ class TextBox : public Control {
   void InsertAtCaret(std::string_view insertion) { Replace(selStart_, selLength_, insertion); }
 
   bool multiLine = false;
+  bool locked = false;  // the user cannot type into it, but may select and copy
   // What the window definition says of the box, for a view: it holds a number (typing gives
   // plain digits), and only the program's writes fill it (the keyboard passes it by).
   bool holdsNumber = false;

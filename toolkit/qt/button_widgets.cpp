@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -70,6 +71,11 @@ void ModelButton<QRadioButton, toolkit::OptionButton>::Push() {
   ShowAsTabStop(*this, model_.Value());
 }
 
+// A caption of one sign: the calculator's operator keys.
+bool IsSign(const QString& caption) {
+  return caption.size() == 1 && !caption[0].isLetterOrNumber();
+}
+
 // A command button wraps its caption inside the button, as the classic window does: "初期化"
 // stands in a button 25 pixels wide, one character a line.
 class CommandButtonWidget final : public QPushButton {
@@ -102,11 +108,32 @@ class CommandButtonWidget final : public QPushButton {
     const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (IsSign(text())) {
+      DrawSign(painter);
+      return;
+    }
     painter.drawText(rect().adjusted(inset, inset, -inset, -inset),
                      Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
   }
 
  private:
+  // Larger and bold, its ink centred in the button. The face draws "*" as a small raised dot
+  // and "-" as a short dash: they are drawn as the multiplication and minus signs they mean
+  // (the caption stays what it is).
+  void DrawSign(QStylePainter& painter) {
+    QFont sign = font();
+    sign.setPointSizeF(sign.pointSizeF() * 1.5);
+    sign.setBold(true);
+    QString drawn = text();
+    if (drawn == u"*") drawn = QStringLiteral("\u00D7");
+    if (drawn == u"-") drawn = QStringLiteral("\u2212");
+    QPainterPath glyph;
+    glyph.addText(0, 0, sign, drawn);
+    const QPointF centre = QRectF(rect()).center() - glyph.boundingRect().center();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(glyph.translated(centre), painter.pen().color());
+  }
+
   toolkit::CommandButton& button_;
 };
 

@@ -1,11 +1,14 @@
 #include "toolkit/qt/control_widgets.h"
 
+#include "toolkit/qt/control_keys.h"
 #include "toolkit/qt/geometry.h"
 #include "toolkit/qt/window_look.h"
 
 namespace varneth::view {
 
-QWidget* CreateControlWidget(toolkit::Control& control, QWidget* parent) {
+namespace {
+
+QWidget* MakeWidget(toolkit::Control& control, QWidget* parent) {
   using toolkit::Kind;
   switch (control.GetKind()) {
     case Kind::Label: return MakeLabel(static_cast<toolkit::Label&>(control), parent);
@@ -23,6 +26,14 @@ QWidget* CreateControlWidget(toolkit::Control& control, QWidget* parent) {
     case Kind::DriveList: return MakeDriveList(static_cast<toolkit::DriveList&>(control), parent);
   }
   return nullptr;
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(toolkit::Control& control, QWidget* parent) {
+  QWidget* widget = MakeWidget(control, parent);
+  if (widget != nullptr && control.onKey) ForwardKeys(*widget, control);
+  return widget;
 }
 
 void Place(QWidget& widget, const toolkit::Control& control) {

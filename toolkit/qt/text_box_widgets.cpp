@@ -37,6 +37,7 @@ class TextBoxWidget final : public QLineEdit, public FittingWidget {
     // The classic boxes are narrow ("150.25" in 33 px): give the text the inner margin Qt
     // keeps beside the frame.
     setTextMargins(-2, 0, -2, 0);
+    setReadOnly(box.locked);
     if (box.holdsNumber) {
       // Typing gives plain digits: a Japanese input method's full-width "１２" reads 0.
       setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -59,6 +59,7 @@ constexpr Verb kVerbs[] = {
     {"click", 2, Rest::None, ClickControl},   // click NAME INDEX
     {"type", 2, Rest::OptionalText, Type},    // type NAME INDEX [TEXT]
     {"pick", 3, Rest::None, PickPosition},    // pick NAME INDEX POSITION
+    {"key", 3, Rest::None, PressKey},         // key NAME INDEX KEY
 };
 
 // Whether the split line has the verb's shape.

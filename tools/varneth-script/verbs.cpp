@@ -170,4 +170,14 @@ Result PickPosition(const Call& call) {
   return std::nullopt;
 }
 
+// A key pressed while the control has the focus ("9", "+", Enter, Escape, Delete).
+Result PressKey(const Call& call) {
+  Target t;
+  if (Result error = Resolve(call, t)) return error;
+  if (!t.control->UserKey(call.words[2])) {
+    return ScriptError{"key " + std::string(call.words[2]) + " not taken by " + t.label};
+  }
+  return std::nullopt;
+}
+
 }  // namespace varneth::script

@@ -34,5 +34,6 @@ Result List(const Call& call);
 Result ClickControl(const Call& call);
 Result Type(const Call& call);
 Result PickPosition(const Call& call);
+Result PressKey(const Call& call);
 
 }  // namespace varneth::script
