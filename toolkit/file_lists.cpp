@@ -89,9 +89,10 @@ void DirList::Refresh() {
   } while (walk.cdUp());
   entries_.assign(ancestors.rbegin(), ancestors.rend());
   const std::string prefix = path_.ends_with('/') ? path_ : path_ + "/";
-  for (const std::string& name : fileio::FolderEntries(path_, fileio::EntryKind::Folder, "*")) {
-    entries_.push_back(prefix + name);
-  }
+  const std::vector<std::string> names =
+      fileio::FolderEntries(path_, fileio::EntryKind::Folder, "*");
+  entries_.reserve(entries_.size() + names.size());
+  for (const std::string& name : names) entries_.push_back(prefix + name);
   Changed();
 }
 

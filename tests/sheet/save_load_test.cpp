@@ -1,5 +1,7 @@
 // Save and Load through the window, driven as a user drives it: what the file holds, what a
 // Load restores in each version, the repairs before writing and the warnings.
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "charfile/messages.h"
 #include "convert/convert.h"
 #include "form_fixture.h"
+#include "tests/support/file_system.h"
 
 namespace varneth::charfile::testing {
 namespace {
@@ -306,6 +309,23 @@ TEST_F(SaveLoad, ASaveAfterALoadWritesBackToTheLoadedFile) {
   // Another name typed after the Load is a new file with the usual extension.
   Save(*form, "CHAR2");
   EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"CHAR.ARY", "CHAR2.ary", "start.ary"}));
+}
+
+TEST_F(SaveLoad, ASaveOverAHardLinkOrInALockedFolderWritesTheFileInPlace) {
+  Save(*form, "linked");
+  ASSERT_EQ(::link(PathOf("linked.ary").c_str(), PathOf("other-name.ary").c_str()), 0);
+  form->Text1[1]->SetText("42");
+  Save(*form, "linked");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(ReadFile("other-name.ary"), ReadFile("linked.ary"));
+  EXPECT_EQ(SplitLines(ReadFile("other-name.ary")).at(4), "42");
+
+  const varneth::testing::ImmutableFolder locked(Folder());
+  if (!locked.Available()) GTEST_SKIP() << locked.Why();
+  form->Text1[1]->SetText("43");
+  Save(*form, "linked");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(SplitLines(ReadFile("linked.ary")).at(4), "43");
 }
 
 TEST_F(SaveLoad, WarnsWritesNothingAndStillRefreshesTheFileList) {
