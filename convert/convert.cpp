@@ -333,36 +333,45 @@ std::string FormatPattern(double value, Pattern pattern) {
   const Decimal15 decimal = ToDecimal15(value);
 
   // The digits from the first one down to the last decimal the pattern shows, rounded half
-  // away from zero on the 15-digit form. The first digit stands for 10^(leadExponent).
-  std::string kept;
+  // away from zero on the 15-digit form; the first stands for 10^leadExponent. Only the first
+  // `stored` are kept: the ones after them, down to the last decimal, are zeros.
+  std::array<char, 16> kept{};
+  int stored = 0;
   int leadExponent = decimal.exponent;
   const int keptCount = decimal.exponent + 1 + shape.decimals;
   if (value != 0.0 && keptCount >= 0) {
-    const std::string_view digits(decimal.digits.data(), decimal.digits.size());
-    kept = digits.substr(0, static_cast<std::size_t>(std::min<int>(keptCount, 15)));
-    kept.append(static_cast<std::size_t>(std::max(0, keptCount - 15)), '0');
-    if (keptCount < 15 && digits[static_cast<std::size_t>(keptCount)] >= '5') {
-      std::size_t i = kept.size();
-      while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+    stored = std::min(keptCount, 15);
+    std::copy_n(decimal.digits.begin(), stored, kept.begin());
+    if (keptCount < 15 && decimal.digits[static_cast<std::size_t>(keptCount)] >= '5') {
+      int i = stored;
+      while (i > 0 && kept[static_cast<std::size_t>(i - 1)] == '9') {
+        kept[static_cast<std::size_t>(--i)] = '0';
+      }
       if (i == 0) {
-        kept.insert(kept.begin(), '1');
+        // All nines: a one in front, one place up.
+        std::copy_backward(kept.begin(), kept.begin() + stored, kept.begin() + stored + 1);
+        kept[0] = '1';
+        ++stored;
         ++leadExponent;
       } else {
-        ++kept[i - 1];
+        ++kept[static_cast<std::size_t>(i - 1)];
       }
     }
   }
-  const bool isZero = kept.find_first_not_of('0') == std::string::npos;
+  const bool isZero =
+      std::all_of(kept.begin(), kept.begin() + stored, [](char digit) { return digit == '0'; });
 
-  // Place the kept digits on a grid of integer digits and decimals, zeros elsewhere.
+  // The kept digits on a grid of integer digits and decimals, ending with its last decimal,
+  // zeros elsewhere.
   const int gridIntegers = std::max(shape.integerDigits, leadExponent + 1);
-  std::string grid(static_cast<std::size_t>(gridIntegers + shape.decimals), '0');
-  if (!isZero)
-    grid.replace(static_cast<std::size_t>(gridIntegers - 1 - leadExponent), kept.size(), kept);
-  std::string text = (decimal.negative && !isZero) ? "-" : "";
-  text += std::string_view(grid).substr(0, static_cast<std::size_t>(gridIntegers));
-  if (shape.decimals > 0) {
-    (text += '.') += std::string_view(grid).substr(static_cast<std::size_t>(gridIntegers));
+  const int first = gridIntegers - 1 - leadExponent;  // the grid place of the first kept digit
+  std::string text;
+  text.reserve(static_cast<std::size_t>(gridIntegers + shape.decimals + 2));
+  if (decimal.negative && !isZero) text += '-';
+  for (int place = 0; place < gridIntegers + shape.decimals; ++place) {
+    if (place == gridIntegers) text += '.';
+    const int k = place - first;
+    text += !isZero && k >= 0 && k < stored ? kept[static_cast<std::size_t>(k)] : '0';
   }
   return text;
 }
