@@ -4,6 +4,7 @@
 #include "tools/varneth-script/driver.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -31,6 +32,8 @@ class DriverTest : public ::testing::Test {
 };
 
 TEST_F(DriverTest, RefusedLinesNameTheirFault) {
+  // A FIFO with no writer would hold a plain read for ever.
+  ASSERT_EQ(::mkfifo((folder_.path().toStdString() + "/fifo.txt").c_str(), 0644), 0);
   struct Case {
     std::string line;
     std::string reason;
@@ -42,6 +45,7 @@ TEST_F(DriverTest, RefusedLinesNameTheirFault) {
       {"cat", "unknown line: cat"},
       {"cat ", "unknown line: cat "},
       {"cat missing.txt", "cannot read missing.txt"},
+      {"cat fifo.txt", "cannot read fifo.txt"},
       {"pickfile", "unknown line: pickfile"},
       {"pickfile File1", "missing argument: pickfile File1"},
       {"open Dir1 ", "missing argument: open Dir1 "},

@@ -4,13 +4,14 @@
 #include <string>
 
 #include <QDir>
-#include <QFile>
 
 #include "convert/convert.h"
+#include "fileio/read_file.h"
 #include "sheet/accessible_names.h"
 #include "sheet/form1.h"
 #include "toolkit/q_string.h"
 #include "toolkit/shown_text.h"
+#include "workspace/memo_file.h"
 
 namespace varneth::script {
 
@@ -85,12 +86,14 @@ Result Size(const Call& call) {
 }
 
 Result Cat(const Call& call) {
-  QFile file(QDir(toolkit::Q(call.form.workingFolder)).filePath(toolkit::Q(call.text)));
-  if (!file.open(QIODevice::ReadOnly)) return ScriptError{"cannot read " + std::string(call.text)};
-  const QByteArray bytes = file.readAll();
-  call.out << call.text << '='
-           << Escape(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-           << '\n';
+  // Through the program's one reader: a FIFO or a device in the folder cannot hang a script.
+  const fileio::ReadResult read = fileio::ReadWholeFile(
+      QDir(toolkit::Q(call.form.workingFolder)).filePath(toolkit::Q(call.text)).toStdString(),
+      workspace::kMemoFileBound);
+  if (read.error != fileio::ReadError::None) {
+    return ScriptError{"cannot read " + std::string(call.text)};
+  }
+  call.out << call.text << '=' << Escape(read.bytes) << '\n';
   return std::nullopt;
 }
 
