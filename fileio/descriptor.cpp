@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace varneth::fileio {
@@ -29,7 +30,9 @@ bool ReadUpTo(int fd, std::size_t limit, off_t offset, std::string& out) {
   constexpr std::size_t kChunk = 1 << 16;
   while (out.size() < limit) {
     const std::size_t have = out.size();
-    const std::size_t want = limit - have < kChunk ? limit - have : kChunk;
+    // What the caller reserved is filled in one read; beyond it, chunks that grow the text.
+    const std::size_t room = out.capacity() > have ? out.capacity() - have : kChunk;
+    const std::size_t want = std::min(limit - have, room);
     out.resize(have + want);
     const ssize_t got = ::pread(fd, out.data() + have, want, offset);
     if (got < 0 && errno == EINTR) {

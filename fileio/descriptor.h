@@ -30,7 +30,8 @@ class Descriptor {
 
 // All of the bytes at the offset, or false.
 bool WriteAllAt(int fd, std::string_view bytes, off_t offset);
-// Up to `limit` bytes from the offset into `out` (replacing it), or false on an error.
+// Up to `limit` bytes from the offset into `out` (replacing it, in its reserved room first),
+// or false on an error.
 bool ReadUpTo(int fd, std::size_t limit, off_t offset, std::string& out);
 
 }  // namespace varneth::fileio

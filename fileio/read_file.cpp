@@ -37,6 +37,7 @@ ReadResult ReadWholeFile(const std::string& path, std::size_t bound) {
   if (::fstat(file.Get(), &info) != 0) return {ReadError::Unreadable, {}};
   if (const ReadError error = Check(info, bound); error != ReadError::None) return {error, {}};
   ReadResult result;
+  result.bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
   // One byte past the bound tells a file that grew since the check.
   if (!ReadUpTo(file.Get(), bound + 1, 0, result.bytes)) return {ReadError::Unreadable, {}};
   if (result.bytes.size() > bound) return {ReadError::TooLarge, {}};

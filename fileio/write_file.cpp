@@ -9,6 +9,7 @@
 #include <climits>
 #include <optional>
 
+#include "convert/convert.h"
 #include "fileio/descriptor.h"
 #include "fileio/write_in_place.h"
 
@@ -61,7 +62,8 @@ std::optional<Target> Resolve(std::string path, WriteError& error) {
 // does not make it too long.
 Descriptor MakeTemporary(const std::string& folder, std::string& name) {
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
-    name = folder + "/.varneth-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    name = folder + "/.varneth-" + convert::NumberToText(::getpid()) + "-" +
+           convert::NumberToText(attempt);
     Descriptor file(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (file.Valid() || errno != EEXIST) return file;
   }

@@ -26,6 +26,7 @@ WriteError WriteInPlace(const std::string& path, std::string_view bytes, std::si
   if (!S_ISREG(info.st_mode)) return WriteError::NotRegularFile;
   if (static_cast<std::size_t>(info.st_size) > keepBound) return WriteError::Failed;
   std::string old;
+  old.reserve(static_cast<std::size_t>(info.st_size) + 1);
   if (!ReadUpTo(file.Get(), keepBound + 1, 0, old) || old.size() > keepBound) {
     return WriteError::Failed;
   }
