@@ -11,17 +11,39 @@ namespace {
 // The spacing of the marks: the longest walk of a lookup.
 constexpr std::size_t kMarkBytes = 4096;
 // A paragraph of this many units ends at its next line break.
-constexpr int kParagraphUnits = 1024;
+constexpr int kParagraphUnits = 2048;
 
 bool IsLineBreakStart(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// The units of a stretch that starts and ends on a character, outside a CR LF pair: one for
+// each byte that begins a character, two for one outside the BMP, one less for each pair. A
+// loop without branches, for the whole text at once.
+int UnitsOf(const std::string& text, std::size_t from, std::size_t to) {
+  int units = 0;
+  unsigned char previous = 0;
+  for (std::size_t at = from; at < to; ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    units += int{(byte & 0xC0) != 0x80} + int{byte >= 0xF0} - int{byte == '\n' && previous == '\r'};
+    previous = byte;
+  }
+  return units;
+}
 
 }  // namespace
 
 void MemoPositions::Reset(const std::string& text) {
-  marks_.clear();
-  MarkStretch(text, {0, 0}, text.size(), marks_);
-  units_ = marks_.back().unit;
-  marks_.pop_back();  // the end is not a mark
+  marks_.assign(1, {0, 0});
+  Mark at{0, 0};
+  while (at.byte < text.size()) {
+    std::size_t next = std::min(at.byte + kMarkBytes, text.size());
+    while (next < text.size() && ((static_cast<unsigned char>(text[next]) & 0xC0) == 0x80 ||
+                                  (text[next] == '\n' && text[next - 1] == '\r'))) {
+      ++next;
+    }
+    at = {next, at.unit + UnitsOf(text, at.byte, next)};
+    if (at.byte < text.size()) marks_.push_back(at);
+  }
+  units_ = at.unit;
 }
 
 void MemoPositions::MarkStretch(const std::string& text, Mark from, std::size_t to,

@@ -43,7 +43,7 @@ class MemoPositions {
 
 // The whole text for the widget. A line break in a run of short lines becomes a line
 // separator inside a paragraph (the widget builds paragraphs slowly, about 3 µs each); one that
-// ends a paragraph of a kilobyte or more, and every paragraph separator, is a paragraph break.
+// ends a paragraph of 2048 units or more, and every paragraph separator, is a paragraph break.
 // `lines` receives the line count of each paragraph, which the widget cannot know before it
 // lays the paragraph out.
 QString MemoWidgetText(const std::string& text, std::vector<int>& lines);
