@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "calc/checks.h"
+#include "calc/stat_sums.h"
 
 namespace varneth::calc {
 
@@ -48,5 +49,10 @@ struct ColumnOutputs {
 // not a number (these are read strictly); a weapon slot entry that is no index of
 // `WeaponAspdBase`. A weapon position below 1 is nothing in hand.
 std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in);
+
+// The texts read strictly, which must be numbers: the base level, VIT and INT (positions in
+// ColumnInputs::stats) and the STR, VIT and INT extra bonuses (positions in extraBonus).
+inline constexpr std::array<int, 3> kStrictStats = {0, 1 + kVit, 1 + kInt};
+inline constexpr std::array<int, 3> kStrictExtraBonuses = {kStr, kVit, kInt};
 
 }  // namespace varneth::calc

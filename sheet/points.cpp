@@ -10,6 +10,7 @@
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 #include "sheet/recalc_column.h"
+#include "sheet/stopped_column.h"
 
 namespace varneth::sheet {
 
@@ -62,7 +63,11 @@ void RecalcPointsVariable(Form1& form, int c) {
 }
 
 void Text1Change(Form1& form, int index) {
-  if (form.Text1[index]->Text().empty()) return;
+  if (form.Text1[index]->Text().empty()) {
+    // No recalculation follows, yet the empty field stops its column.
+    FlagControlsStoppingRecalc(form, index / data::kLevelAndStats);
+    return;
+  }
   const double column =
       std::floor(static_cast<double>(index) * form.ColumnCount / form.StatFieldCount);
   RecalcPoints(form, static_cast<int>(column));

@@ -4,6 +4,7 @@
 #include "calc/stat_sums.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"
+#include "sheet/stopped_column.h"
 
 namespace varneth::sheet {
 
@@ -82,6 +83,7 @@ void WriteOutputs(Form1& f, int c, ColumnOutputs& out) {
 }  // namespace
 
 void RecalcColumn(Form1& form, int column) {
+  FlagControlsStoppingRecalc(form, column);
   if (!form.RecalcEnabled) return;
   // An input the pass cannot read (no job, no list position, a strict read that fails)
   // ends it before anything is written: the column keeps its last consistent figures.

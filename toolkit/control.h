@@ -87,6 +87,11 @@ class Control : public Observed {
 
   bool UserKey(std::string_view key) const { return onKey && onKey(key); }
 
+  // The control holds what keeps the window from working (a field that must hold a number
+  // and does not); a view marks it. Raises no event.
+  bool Flagged() const { return flagged_; }
+  void SetFlagged(bool flagged);
+
  protected:
   void RaiseClick() const {
     if (onClick) onClick();
@@ -99,6 +104,7 @@ class Control : public Observed {
   Kind kind_;
   std::string name_;
   int index_;
+  bool flagged_ = false;
 };
 
 }  // namespace varneth::toolkit

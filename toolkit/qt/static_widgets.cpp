@@ -15,6 +15,7 @@
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/fitted_text.h"
 #include "toolkit/qt/geometry.h"
+#include "toolkit/qt/stop_mark.h"
 #include "toolkit/qt/tool_tip.h"
 
 namespace varneth::view {
@@ -101,6 +102,10 @@ class LabelWidget final : public QLabel, public FittingWidget {
     } else {
       QLabel::paintEvent(event);
     }
+    if (label_.Flagged()) {
+      QPainter painter(this);
+      DrawStopMark(painter, *this);
+    }
     if (!hasFocus()) return;
     QStylePainter painter(this);
     QStyleOptionFocusRect option;
@@ -128,7 +133,7 @@ class LabelWidget final : public QLabel, public FittingWidget {
   void Refit() {
     const bool oneLine = 2 * height() < 3 * fontMetrics().lineSpacing();
     fitted_ = oneLine ? FitText(text(), font(), TextArea().width()) : FittedText{text()};
-    setToolTip(ControlToolTip(text(), fitted_.Fitted(), false));
+    setToolTip(ControlToolTip(text(), fitted_.Fitted(), label_.Flagged()));
     update();
   }
 

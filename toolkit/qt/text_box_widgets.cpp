@@ -13,6 +13,7 @@
 
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/fitted_text.h"
+#include "toolkit/qt/stop_mark.h"
 #include "toolkit/qt/text_offsets.h"
 #include "toolkit/qt/tool_tip.h"
 
@@ -58,18 +59,23 @@ class TextBoxWidget final : public QLineEdit, public FittingWidget {
 
  protected:
   // A box not being edited shows its text from its start, fitted; the editor shows it whole.
+  // A field that stops its column is marked over either.
   void paintEvent(QPaintEvent* event) override {
     if (hasFocus() || !fitted_.Fitted()) {
       QLineEdit::paintEvent(event);
-      return;
+    } else {
+      QPainter painter(this);
+      QStyleOptionFrame panel;
+      initStyleOption(&panel);
+      style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+      painter.setPen(
+          palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+      DrawFitted(painter, TextArea(), alignment() | Qt::AlignVCenter, font(), fitted_);
     }
-    QPainter painter(this);
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    painter.setPen(
-        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
-    DrawFitted(painter, TextArea(), alignment() | Qt::AlignVCenter, font(), fitted_);
+    if (box_.Flagged()) {
+      QPainter painter(this);
+      DrawStopMark(painter, *this);
+    }
   }
 
  private:
@@ -94,7 +100,7 @@ class TextBoxWidget final : public QLineEdit, public FittingWidget {
         std::ceil(QFontMetricsF(font()).horizontalAdvance(text())) + 1 <= LineArea().width();
     fitted_ = fits ? FittedText{text()} : FitText(text(), font(), TextArea().width());
     fitted_.ownDrawing = !fits;
-    setToolTip(ControlToolTip(text(), fitted_.Fitted(), false));
+    setToolTip(ControlToolTip(text(), fitted_.Fitted(), box_.Flagged()));
     update();
   }
 

@@ -60,6 +60,7 @@ constexpr Verb kVerbs[] = {
     {"type", 2, Rest::OptionalText, Type},    // type NAME INDEX [TEXT]
     {"pick", 3, Rest::None, PickPosition},    // pick NAME INDEX POSITION
     {"key", 3, Rest::None, PressKey},         // key NAME INDEX KEY
+    {"stops", 1, Rest::None, Stops},          // stops COLUMN
 };
 
 // Whether the split line has the verb's shape.

@@ -6,9 +6,11 @@
 #include <QDir>
 
 #include "convert/convert.h"
+#include "data/column_layout.h"
 #include "fileio/read_file.h"
 #include "sheet/accessible_names.h"
 #include "sheet/form1.h"
+#include "sheet/stopped_column.h"
 #include "toolkit/q_string.h"
 #include "toolkit/shown_text.h"
 #include "workspace/memo_file.h"
@@ -180,6 +182,21 @@ Result PressKey(const Call& call) {
   if (!t.control->UserKey(call.words[2])) {
     return ScriptError{"key " + std::string(call.words[2]) + " not taken by " + t.label};
   }
+  return std::nullopt;
+}
+
+Result Stops(const Call& call) {
+  const std::optional<int> column = ParseInt(call.words[0]);
+  if (!column || *column < 0 || *column >= data::kColumns) {
+    return ScriptError{"no column " + std::string(call.words[0])};
+  }
+  call.out << "Stops(" << call.words[0] << ")=";
+  const char* gap = "";
+  for (const Control* c : sheet::ControlsStoppingRecalc(call.form, *column)) {
+    call.out << gap << c->Name() << '(' << convert::NumberToText(c->Index()) << ')';
+    gap = " ";
+  }
+  call.out << '\n';
   return std::nullopt;
 }
 

@@ -35,5 +35,7 @@ Result ClickControl(const Call& call);
 Result Type(const Call& call);
 Result PickPosition(const Call& call);
 Result PressKey(const Call& call);
+// stops COLUMN: the controls whose text stops the column's recalculation.
+Result Stops(const Call& call);
 
 }  // namespace varneth::script
