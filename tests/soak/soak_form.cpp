@@ -9,8 +9,9 @@ namespace varneth::soak {
 
 namespace {
 
-// Far beyond any handler: a hang detector, not a speed goal (those live in bench/).
-constexpr std::chrono::seconds kHang{2};
+// Far beyond any handler, even a Save that waits for a busy disk: a hang detector, not a
+// speed goal (those live in bench/).
+constexpr std::chrono::seconds kHang{30};
 
 // The words of a driver line up to `count`, and what follows the last of them.
 std::vector<std::string_view> Words(std::string_view line, std::size_t count,
