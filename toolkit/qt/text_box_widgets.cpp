@@ -123,7 +123,7 @@ class TextBoxWidget final : public QLineEdit, public FittingWidget {
     const QString typed = text();
     const int typedCaret = Selected().second;
     fromWidget_ = true;
-    box_.SetText(ToModelText(typed, false));
+    box_.SetText(ToModelText(typed));
     fromWidget_ = false;
     {
       const QSignalBlocker blocker(this);
@@ -134,7 +134,7 @@ class TextBoxWidget final : public QLineEdit, public FittingWidget {
   }
 
   void CaretMoved() {
-    if (fromWidget_ || ToModelText(text(), false) != box_.Text()) return;
+    if (fromWidget_ || ToModelText(text()) != box_.Text()) return;
     const auto [start, end] = Selected();
     const std::size_t begin = ModelOffset(box_.Text(), start, false);
     const std::size_t stop = ModelOffset(box_.Text(), end, false);

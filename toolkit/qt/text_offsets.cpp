@@ -10,12 +10,7 @@ QString ToWidgetText(const std::string& text, bool multiLine) {
   return shown;
 }
 
-std::string ToModelText(const QString& text, bool multiLine) {
-  if (!multiLine) return text.toStdString();
-  QString stored = text;
-  stored.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return stored.toStdString();
-}
+std::string ToModelText(const QString& text) { return text.toStdString(); }
 
 int WidgetPosition(const std::string& text, std::size_t byteOffset, bool multiLine) {
   int units = 0;

@@ -27,7 +27,8 @@ inline Step StepAt(const std::string& text, std::size_t at, bool multiLine) {
 }
 
 QString ToWidgetText(const std::string& text, bool multiLine);
-std::string ToModelText(const QString& text, bool multiLine);
+// A one-line box's text as the model keeps it (the memo passes its edits piece by piece).
+std::string ToModelText(const QString& text);
 
 // The widget position of a byte offset of the model text (on a character boundary).
 int WidgetPosition(const std::string& text, std::size_t byteOffset, bool multiLine);
