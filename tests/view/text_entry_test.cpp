@@ -108,7 +108,9 @@ TEST(TextOffsets, TextsRoundTripThroughTheWidgetForm) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToWidgetText(c.model, c.multiLine), QString::fromUtf8(c.shown)) << c.model;
-    if (!c.multiLine) EXPECT_EQ(ToModelText(QString::fromUtf8(c.shown)), c.model) << c.model;
+    if (!c.multiLine) {
+      EXPECT_EQ(ToModelText(QString::fromUtf8(c.shown)), c.model) << c.model;
+    }
   }
 }
 
