@@ -67,5 +67,14 @@ TEST(CalculatorKeys, EnterIsEqualsAndOtherKeysAreLeft) {
   EXPECT_TRUE(f.CalcText1->locked) << "the display takes no typing";
 }
 
+TEST(CalculatorKeys, TheCompactEditionTakesNoKeys) {
+  QTemporaryDir folder;
+  Form1 compact(Edition::Compact, folder.path().toStdString());
+  compact.Load();
+  for (const toolkit::Control* control : compact.Controls().All()) {
+    EXPECT_FALSE(control->onKey) << control->Name() << " takes keys without a calculator";
+  }
+}
+
 }  // namespace
 }  // namespace varneth::sheet
