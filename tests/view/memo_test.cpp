@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -116,6 +117,20 @@ TEST_F(MemoTest, PasteCopyAndUndoKeepTheCharacters) {
   Key("Text13", 0, Qt::Key_Right, Qt::ShiftModifier);  // the no-break space
   Key("Text13", 0, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("\u00A0"));
+}
+
+TEST_F(MemoTest, AnInputMethodsTextGoesInWhenCommitted) {
+  // Composing redraws the caret's paragraph, which the document reports as a change of all
+  // of it: the memo must see no change, and the committed text at the caret.
+  PlaceCaret(4);  // after the line separator, in a paragraph with the CR LF and the emoji
+  QInputMethodEvent composing(QStringLiteral("にょ"), {});
+  QApplication::sendEvent(Memo(), &composing);
+  EXPECT_EQ(form->Text13->Text(), kMemo) << "text being composed is not yet the memo's";
+  QInputMethodEvent commit;
+  commit.setCommitString(QStringLiteral("ニョ"));
+  QApplication::sendEvent(Memo(), &commit);
+  EXPECT_EQ(form->Text13->Text(), Edited(7, 0, "ニョ"));
+  EXPECT_EQ(form->Text13->SelStart(), 13u);
 }
 
 TEST_F(MemoTest, ALargeMemoScrollsAndEditsByItsLines) {

@@ -31,25 +31,55 @@ bool PairsMayHaveChanged(const std::string& text, const toolkit::TextEdit& edit)
          (end < text.size() && text[end] == '\n');
 }
 
-// Bytes that two texts share at their start (or, with `fromEnd`, at their end), cut back so
-// that no character and no CR LF pair is split.
-std::size_t Shared(std::string_view a, std::string_view b, bool fromEnd) {
-  const std::size_t most = std::min(a.size(), b.size());
-  std::size_t n = 0;
-  auto at = [fromEnd](std::string_view s, std::size_t i) {
-    return fromEnd ? s[s.size() - 1 - i] : s[i];
-  };
-  while (n < most && at(a, n) == at(b, n)) ++n;
-  // The first byte left over must begin a character, and not be the LF of a pair.
-  auto splits = [&](std::size_t k) {
-    if (k == 0 || k == a.size()) return false;
-    const std::size_t next = fromEnd ? a.size() - k : k;
-    const std::size_t prev = next - 1;
-    const bool inCharacter = (static_cast<unsigned char>(a[next]) & 0xC0) == 0x80;
-    return inCharacter || (a[prev] == '\r' && a[next] == '\n');
-  };
-  while (splits(n)) --n;
-  return n;
+// Whether the model's character at `at` (taking `step`) is what the widget shows at `position`
+// of `shown`: itself, or for a line break of the model, a line or paragraph separator.
+bool ShownAs(const std::string& text, std::size_t at, Step step, const QString& shown,
+             qsizetype position) {
+  if (position < 0 || position + step.units > shown.size()) return false;
+  if (text[at] == '\r' || text[at] == '\n') {
+    return shown[position] == QChar::LineSeparator || shown[position] == QChar::ParagraphSeparator;
+  }
+  return QString::fromUtf8(text.data() + at, static_cast<qsizetype>(step.bytes)) ==
+         QStringView(shown).mid(position, step.units);
+}
+
+// The start of the character before `end` (a CR LF pair is one), not before `floor`.
+std::size_t PreviousStart(const std::string& text, std::size_t end, std::size_t floor) {
+  std::size_t at = end - 1;
+  while (at > floor && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  if (at > floor && text[at] == '\n' && text[at - 1] == '\r') --at;
+  return at;
+}
+
+// The part of a reported change that really changed: the model's bytes [begin, end) became
+// `shown` in the widget; what both keep at their ends is cut off, character by character, so
+// that a report wider than the edit leaves the characters it did not touch as they were.
+struct Changed {
+  std::size_t begin;
+  std::size_t end;
+  QString shown;
+};
+Changed Narrowed(const std::string& text, std::size_t begin, std::size_t end,
+                 const QString& shown) {
+  qsizetype first = 0;
+  while (begin < end) {
+    const Step step = StepAt(text, begin, true);
+    if (!ShownAs(text, begin, step, shown, first)) break;
+    begin += step.bytes;
+    first += step.units;
+  }
+  qsizetype last = shown.size();
+  while (end > begin) {
+    const std::size_t at = PreviousStart(text, end, begin);
+    const Step step = StepAt(text, at, true);
+    if (step.bytes != end - at || last - step.units < first ||
+        !ShownAs(text, at, step, shown, last - step.units)) {
+      break;
+    }
+    end = at;
+    last -= step.units;
+  }
+  return {begin, end, shown.mid(first, last - first)};
 }
 
 class MemoWidget final : public QPlainTextEdit {
@@ -169,21 +199,14 @@ class MemoWidget final : public QPlainTextEdit {
       added = after;
     }
     const std::string& text = box_.Text();
-    const std::size_t begin = positions_.ToModel(text, at);
-    const std::size_t end = positions_.ToModel(text, at + removed);
     QTextCursor cursor(document());
     cursor.setPosition(at);
     cursor.setPosition(at + added, QTextCursor::KeepAnchor);
-    const std::string typed = TypedModelText(cursor.selectedText());
-    // A report wider than the edit leaves the characters it did not touch as they were.
-    const std::string_view old(text.data() + begin, end - begin);
-    const std::size_t head = Shared(old, typed, false);
-    const std::size_t tail =
-        Shared(old.substr(head), std::string_view(typed).substr(head), /*fromEnd=*/true);
+    const Changed change = Narrowed(text, positions_.ToModel(text, at),
+                                    positions_.ToModel(text, at + removed), cursor.selectedText());
     fromWidget_ = true;
     typing_ = true;
-    box_.Replace(begin + head, old.size() - head - tail,
-                 std::string_view(typed).substr(head, typed.size() - head - tail));
+    box_.Replace(change.begin, change.end - change.begin, TypedModelText(change.shown));
     typing_ = false;
     fromWidget_ = false;
     if (!InStep()) Reload();
