@@ -136,7 +136,11 @@ TEST_F(MemoTest, AnInputMethodsTextGoesInWhenCommitted) {
 TEST_F(MemoTest, ALargeMemoScrollsAndEditsByItsLines) {
   constexpr int kLines = 3000;
   std::string text;
-  for (int i = 0; i < kLines; ++i) text += "line " + std::to_string(i) + " \u00A0\U0001F600\r\n";
+  // Long enough (a megabyte) for short lines to share paragraphs in the widget.
+  for (int i = 0; i < kLines; ++i) {
+    text += "line " + std::to_string(i) + " \u00A0\U0001F600" + std::string(340, '.') + "\r\n";
+  }
+  ASSERT_GE(text.size(), 1u << 20);
   form->Text13->SetText(text);
   QPlainTextEdit* memo = Memo();
   EXPECT_GT(memo->verticalScrollBar()->maximum(), kLines - 50) << "every line counts";
@@ -196,10 +200,18 @@ TEST(MemoPositions, FollowTheEditsOfALongText) {
 
 TEST(MemoText, TheWidgetsPictureAndTheTextsItGivesBack) {
   std::vector<int> lines;
-  const QString shown = MemoWidgetText("a\r\nb\rc\nd\u2029e\u2028f", lines);
-  EXPECT_EQ(shown, QString::fromUtf8("a\u2028b\u2028c\u2028d\u2029e\u2028f"))
-      << "short lines share a paragraph";
-  EXPECT_EQ(lines, (std::vector<int>{4, 1})) << "a U+2028 of the text is drawn, not counted";
+  EXPECT_EQ(MemoWidgetText("a\r\nb\rc\nd\u2029e\u2028f", lines),
+            QString::fromUtf8("a\u2029b\u2029c\u2029d\u2029e\u2028f"))
+      << "a short text has a paragraph a line";
+  EXPECT_EQ(lines, (std::vector<int>{1, 1, 1, 1, 1}))
+      << "a U+2028 of the text is drawn, not counted";
+  // A megabyte of lines of 99 characters: twenty-one share a paragraph (2079 units).
+  std::string large;
+  while (large.size() < (1u << 20)) large += std::string(99, 'x') + "\r\n";
+  const QString shown = MemoWidgetText(large, lines);
+  EXPECT_EQ(shown.count(QChar::ParagraphSeparator), static_cast<qsizetype>(lines.size() - 1));
+  EXPECT_EQ(lines.front(), 21);
+  EXPECT_EQ(shown.size(), static_cast<qsizetype>(large.size() / 101 * 100));
   EXPECT_EQ(TypedModelText(QString::fromUtf8("a\u2029b\u00A0")), "a\r\nb\u00A0");
   EXPECT_EQ(PastedModelText(QString::fromUtf8("a\r\nb\rc\nd\u2029\u2028")),
             "a\r\nb\r\nc\r\nd\u2029\u2028");

@@ -10,7 +10,9 @@ namespace {
 
 // The spacing of the marks: the longest walk of a lookup.
 constexpr std::size_t kMarkBytes = 4096;
-// A paragraph of this many units ends at its next line break.
+// In a text of this many bytes or more, a paragraph of this many units ends at its next line
+// break; a shorter text has a paragraph for each line, as the memo the user types.
+constexpr std::size_t kSharedParagraphBytes = 1 << 20;
 constexpr int kParagraphUnits = 2048;
 
 bool IsLineBreakStart(QChar c) { return c == u'\r' || c == u'\n'; }
@@ -138,6 +140,7 @@ int MemoPositions::Edited(const std::string& text, std::size_t start, std::size_
 QString MemoWidgetText(const std::string& text, std::vector<int>& lines) {
   QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   lines.assign(1, 1);
+  const int longest = text.size() >= kSharedParagraphBytes ? kParagraphUnits : 0;
   QChar* out = shown.data();
   const QChar* in = shown.constData();
   const QChar* const end = in + shown.size();
@@ -146,7 +149,7 @@ QString MemoWidgetText(const std::string& text, std::vector<int>& lines) {
     const QChar c = *in++;
     if (IsLineBreakStart(c)) {
       if (c == u'\r' && in < end && *in == u'\n') ++in;
-      if (paragraph >= kParagraphUnits) {
+      if (paragraph >= longest) {
         *out++ = QChar::ParagraphSeparator;
         lines.push_back(1);
         paragraph = 0;

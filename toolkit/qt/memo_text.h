@@ -41,9 +41,10 @@ class MemoPositions {
   int units_ = 0;
 };
 
-// The whole text for the widget. A line break in a run of short lines becomes a line
-// separator inside a paragraph (the widget builds paragraphs slowly, about 3 µs each); one that
-// ends a paragraph of 2048 units or more, and every paragraph separator, is a paragraph break.
+// The whole text for the widget. In a text of a megabyte or more, a line break in a run of
+// short lines becomes a line separator inside a paragraph (the widget builds paragraphs slowly,
+// about 3 µs each); one that ends a paragraph of 2048 units or more, and every paragraph
+// separator, is a paragraph break. In a shorter text every line break is one.
 // `lines` receives the line count of each paragraph, which the widget cannot know before it
 // lays the paragraph out.
 QString MemoWidgetText(const std::string& text, std::vector<int>& lines);
