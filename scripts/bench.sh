@@ -28,13 +28,16 @@ echo
     print "|---|---:|"
     for (i = 1; i <= n; ++i) printf "| %s | %.2f %s |\n", rows[i], time[rows[i]], unit[rows[i]]
     click = time["StrPlusClick/variable"]
+    recalc = time["RecalcColumn"]
     for (name in time) {
       if (name ~ /^TypeHugeNumber/ && time[name] > worst) { worst = time[name]; slowest = name }
     }
     load = time["LoadCharacterFile"]
     print ""
-    printf "STR \"+\" click in Lv可変: %.2f us (target <= 10 us): %s\n", click,
-           click <= 10 ? "met" : "MISSED"
+    printf "STR \"+\" click in Lv可変: %.2f us (target <= 3 us): %s\n", click,
+           click <= 3 ? "met" : "MISSED"
+    printf "RecalcColumn: %.2f us (target <= 0.7 us): %s\n", recalc,
+           recalc <= 0.7 ? "met" : "MISSED"
     printf "slowest worst case %s: %.2f us = %.1f x the click (target <= 20 x): %s\n",
            slowest, worst, worst / click, worst <= 20 * click ? "met" : "MISSED"
     printf "Load with every handler: %.3f ms (target < 16 ms): %s\n", load / 1000,
