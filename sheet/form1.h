@@ -44,6 +44,7 @@ class Form1 {
   std::string workingFolder;
   toolkit::Window window;
   toolkit::Registry& Controls() { return parts_.controls; }
+  const toolkit::Registry& Controls() const { return parts_.controls; }
 
   // Control arrays by their window names; index as in the window (gaps hold nullptr).
   ControlArray<toolkit::TextBox> Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text9, Text10,

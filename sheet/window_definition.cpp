@@ -186,6 +186,8 @@ class Builder {
 
 }  // namespace
 
+int window::ElementIndex(const ControlRow& row, int column) { return IndexOf(row, column); }
+
 void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts& parts) {
   Builder builder(edition, workingFolder, parts);
   builder.Place(window::TopBarRows(), 0);

@@ -66,4 +66,7 @@ std::span<const ControlRow> StaticLabelRows();
 std::span<const Placement> ColumnExceptions();
 std::span<const ControlRow> WorkspacePanelRows();
 
+// The index of a per-column row's element in column c.
+int ElementIndex(const ControlRow& row, int column);
+
 }  // namespace varneth::sheet::window

@@ -19,6 +19,7 @@ class CheckBox : public Captioned<Control> {
   // A click ticks a clear or greyed box and clears a ticked one.
   void UserClick() { SetValue(value_ == 1 ? 0 : 1); }
 
+  friend struct StateCopy;  // toolkit/state_copy.h
  private:
   int value_ = 0;
 };

@@ -23,6 +23,7 @@ class ComboBox : public Control {
   // Position -1 .. count - 1; anything else is refused (returns false, nothing happens).
   bool SetListIndex(int position);
 
+  friend struct StateCopy;  // toolkit/state_copy.h
  private:
   std::vector<std::string> items_;
   int listIndex_ = -1;

@@ -46,6 +46,7 @@ struct Font {
 using Handler = std::function<void()>;
 
 class Frame;
+struct StateCopy;  // toolkit/state_copy.h
 
 // What a view watches: its observer is called after every change of its state, by whoever
 // changed it.

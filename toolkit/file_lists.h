@@ -31,6 +31,7 @@ class FileList : public Control {
   // The user clicks the entry; false (nothing happens) when it is not listed.
   bool UserPick(const std::string& fileName);
 
+  friend struct StateCopy;  // toolkit/state_copy.h
  private:
   std::string folder_;
   std::string pattern_ = "*";
@@ -54,6 +55,7 @@ class DirList : public Control {
   void Refresh();
   void UserClickEntry() const { RaiseClick(); }
 
+  friend struct StateCopy;  // toolkit/state_copy.h
  private:
   std::string path_;
   std::vector<std::string> entries_;
@@ -75,6 +77,7 @@ class DriveList : public Control {
   // Selects the drive that holds the path, without an event (start-up).
   void SelectDriveOf(const std::string& path);
 
+  friend struct StateCopy;  // toolkit/state_copy.h
  private:
   std::vector<std::string> items_;
   int listIndex_ = -1;

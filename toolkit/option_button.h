@@ -28,6 +28,7 @@ class OptionButton : public Captioned<Control> {
 
   void JoinGroup(OptionGroup& group);
 
+  friend struct StateCopy;  // toolkit/state_copy.h
  private:
   bool value_ = false;
   OptionGroup* group_ = nullptr;

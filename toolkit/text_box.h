@@ -47,6 +47,7 @@ class TextBox : public Control {
   bool holdsNumber = false;
   bool outputOnly = false;
 
+  friend struct StateCopy;  // toolkit/state_copy.h
  private:
   std::string text_;
   std::size_t selStart_ = 0;

@@ -32,6 +32,8 @@ class Window : public Captioned<Observed> {
     if (sink_) sink_(text);
   }
 
+  friend struct StateCopy;  // toolkit/state_copy.h
+
  private:
   int outerHeight_ = 0;
   int outerWidth_ = 0;

@@ -1,0 +1,23 @@
+#pragma once
+// The whole state of one window taken on by another window of the same edition: every
+// control, the window's caption, size and focus, and the form-wide variables (the level
+// modes, the weapon slots, the layout position, the memo path, the calculator). No event
+// runs; the observers of the controls that change are told. The two forms' registries list
+// the same controls in the same order, so a control is matched by its place in it.
+
+#include <cstddef>
+#include <vector>
+
+namespace varneth::sheet {
+
+class Form1;
+
+void CopyFormState(const Form1& from, Form1& to);
+
+// The places in the registry of the controls whose states differ.
+std::vector<std::size_t> DifferingControls(const Form1& a, const Form1& b);
+
+// Whether the form-wide variables and the window (caption, size, focus) agree.
+bool SameVariables(const Form1& a, const Form1& b);
+
+}  // namespace varneth::sheet

@@ -1,0 +1,167 @@
+#include "toolkit/state_copy.h"
+
+#include "toolkit/check_box.h"
+#include "toolkit/combo_box.h"
+#include "toolkit/file_lists.h"
+#include "toolkit/option_button.h"
+#include "toolkit/simple_controls.h"
+#include "toolkit/text_box.h"
+
+namespace varneth::toolkit {
+
+namespace {
+
+// Assigns and reports whether anything changed, so that an agreeing control stays untold.
+template <class T>
+bool Assign(T& to, const T& from) {
+  if (to == from) return false;
+  to = from;
+  return true;
+}
+
+}  // namespace
+
+struct StateCopy {
+  static bool Same(const Control& a, const Control& b) {
+    if (a.GetKind() != b.GetKind()) return false;
+    switch (a.GetKind()) {
+      case Kind::TextBox: {
+        const auto& x = static_cast<const TextBox&>(a);
+        const auto& y = static_cast<const TextBox&>(b);
+        return x.text_ == y.text_ && x.selStart_ == y.selStart_ && x.selLength_ == y.selLength_;
+      }
+      case Kind::Label:
+        return static_cast<const Label&>(a).Caption() == static_cast<const Label&>(b).Caption();
+      case Kind::CommandButton:
+        return static_cast<const CommandButton&>(a).Caption() ==
+               static_cast<const CommandButton&>(b).Caption();
+      case Kind::ComboBox: {
+        const auto& x = static_cast<const ComboBox&>(a);
+        const auto& y = static_cast<const ComboBox&>(b);
+        return x.listIndex_ == y.listIndex_ && x.text_ == y.text_ && x.items_ == y.items_;
+      }
+      case Kind::CheckBox: {
+        const auto& x = static_cast<const CheckBox&>(a);
+        const auto& y = static_cast<const CheckBox&>(b);
+        return x.value_ == y.value_ && x.Caption() == y.Caption();
+      }
+      case Kind::OptionButton: {
+        const auto& x = static_cast<const OptionButton&>(a);
+        const auto& y = static_cast<const OptionButton&>(b);
+        return x.value_ == y.value_ && x.Caption() == y.Caption();
+      }
+      case Kind::FileList: {
+        const auto& x = static_cast<const FileList&>(a);
+        const auto& y = static_cast<const FileList&>(b);
+        return x.listIndex_ == y.listIndex_ && x.folder_ == y.folder_ && x.pattern_ == y.pattern_ &&
+               x.items_ == y.items_;
+      }
+      case Kind::DirList: {
+        const auto& x = static_cast<const DirList&>(a);
+        const auto& y = static_cast<const DirList&>(b);
+        return x.path_ == y.path_ && x.entries_ == y.entries_;
+      }
+      case Kind::DriveList: {
+        const auto& x = static_cast<const DriveList&>(a);
+        const auto& y = static_cast<const DriveList&>(b);
+        return x.listIndex_ == y.listIndex_ && x.drive_ == y.drive_ && x.items_ == y.items_;
+      }
+      case Kind::Frame:
+      case Kind::Line: break;
+    }
+    return true;
+  }
+
+  // Each kind's fields; the observer is told once when any changed.
+  static void Copy(const Control& from, Control& to) {
+    switch (from.GetKind()) {
+      case Kind::TextBox: {
+        const auto& x = static_cast<const TextBox&>(from);
+        auto& y = static_cast<TextBox&>(to);
+        Tell(y, Assign(y.text_, x.text_) | Assign(y.selStart_, x.selStart_) |
+                    Assign(y.selLength_, x.selLength_));
+        return;
+      }
+      case Kind::Label: {
+        auto& y = static_cast<Label&>(to);
+        y.SetCaption(static_cast<const Label&>(from).Caption());  // tells the observer itself
+        return;
+      }
+      case Kind::CommandButton: {
+        auto& y = static_cast<CommandButton&>(to);
+        y.SetCaption(static_cast<const CommandButton&>(from).Caption());
+        return;
+      }
+      case Kind::ComboBox: {
+        const auto& x = static_cast<const ComboBox&>(from);
+        auto& y = static_cast<ComboBox&>(to);
+        Tell(y, Assign(y.items_, x.items_) | Assign(y.listIndex_, x.listIndex_) |
+                    Assign(y.text_, x.text_));
+        return;
+      }
+      case Kind::CheckBox: {
+        const auto& x = static_cast<const CheckBox&>(from);
+        auto& y = static_cast<CheckBox&>(to);
+        y.SetCaption(x.Caption());
+        Tell(y, Assign(y.value_, x.value_));
+        return;
+      }
+      case Kind::OptionButton: {
+        const auto& x = static_cast<const OptionButton&>(from);
+        auto& y = static_cast<OptionButton&>(to);
+        y.SetCaption(x.Caption());
+        Tell(y, Assign(y.value_, x.value_));
+        return;
+      }
+      case Kind::FileList: {
+        const auto& x = static_cast<const FileList&>(from);
+        auto& y = static_cast<FileList&>(to);
+        Tell(y, Assign(y.folder_, x.folder_) | Assign(y.pattern_, x.pattern_) |
+                    Assign(y.items_, x.items_) | Assign(y.listIndex_, x.listIndex_));
+        return;
+      }
+      case Kind::DirList: {
+        const auto& x = static_cast<const DirList&>(from);
+        auto& y = static_cast<DirList&>(to);
+        Tell(y, Assign(y.path_, x.path_) | Assign(y.entries_, x.entries_));
+        return;
+      }
+      case Kind::DriveList: {
+        const auto& x = static_cast<const DriveList&>(from);
+        auto& y = static_cast<DriveList&>(to);
+        Tell(y, Assign(y.items_, x.items_) | Assign(y.listIndex_, x.listIndex_) |
+                    Assign(y.drive_, x.drive_));
+        return;
+      }
+      case Kind::Frame:
+      case Kind::Line: break;
+    }
+  }
+
+  template <class T>
+  static void Tell(const T& control, bool changed) {
+    if (changed) control.Changed();
+  }
+
+  static void Focus(Window& to, Control* focus) {
+    if (to.focus_ == focus) return;
+    to.focus_ = focus;
+    to.Changed();
+  }
+};
+
+bool SameState(const Control& a, const Control& b) { return StateCopy::Same(a, b); }
+
+void CopyState(const Control& from, Control& to) {
+  if (from.GetKind() != to.GetKind()) return;
+  StateCopy::Copy(from, to);
+}
+
+void CopyWindowState(const Window& from, Window& to, Control* focus) {
+  to.SetCaption(from.Caption());
+  if (to.OuterHeight() != from.OuterHeight()) to.SetOuterHeight(from.OuterHeight());
+  if (to.OuterWidth() != from.OuterWidth()) to.SetOuterWidth(from.OuterWidth());
+  StateCopy::Focus(to, focus);
+}
+
+}  // namespace varneth::toolkit
