@@ -73,8 +73,8 @@ bool SameVariables(const Form1& a, const Form1& b) {
          a.CharFileExtension == b.CharFileExtension && a.ColumnCount == b.ColumnCount &&
          a.StatFieldCount == b.StatFieldCount &&
          a.BonusButtonsPerColumn == b.BonusButtonsPerColumn && a.LevelFixed == b.LevelFixed &&
-         a.WeaponSlotMap == b.WeaponSlotMap && a.MemoPath == b.MemoPath && a.memoForm == b.memoForm &&
-         SameCalculator(a.calculator, b.calculator);
+         a.WeaponSlotMap == b.WeaponSlotMap && a.MemoPath == b.MemoPath &&
+         a.memoForm == b.memoForm && SameCalculator(a.calculator, b.calculator);
 }
 
 }  // namespace varneth::sheet

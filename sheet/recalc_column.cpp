@@ -90,4 +90,8 @@ void RecalcColumn(Form1& form, int column) {
   if (auto out = ComputeColumn(ReadInputs(form, column))) WriteOutputs(form, column, *out);
 }
 
+bool ColumnComputes(const Form1& form, int column) {
+  return ComputeColumn(ReadInputs(form, column)).has_value();
+}
+
 }  // namespace varneth::sheet

@@ -9,4 +9,8 @@ class Form1;
 
 void RecalcColumn(Form1& form, int column);
 
+// Whether a pass over the column's inputs as they stand would write its outputs: a job is
+// chosen, and every input the formulas read strictly or as a list position can be read.
+bool ColumnComputes(const Form1& form, int column);
+
 }  // namespace varneth::sheet

@@ -19,6 +19,16 @@ struct UserAction {
   std::string text;  // of a typed text
 };
 
+inline UserAction ClickOn(std::string name, int index) {
+  return {UserAction::Verb::Click, std::move(name), index, 0, {}};
+}
+inline UserAction PickIn(std::string name, int index, int position) {
+  return {UserAction::Verb::Pick, std::move(name), index, position, {}};
+}
+inline UserAction TypeInto(std::string name, int index, std::string text) {
+  return {UserAction::Verb::Type, std::move(name), index, 0, std::move(text)};
+}
+
 // Does the action; the reason when it cannot be done (no such control, or one that does not
 // take it), and then nothing has happened.
 std::optional<std::string> Perform(Form1& form, const UserAction& action);

@@ -23,7 +23,7 @@ bool Assign(T& to, const T& from) {
 
 struct StateCopy {
   static bool Same(const Control& a, const Control& b) {
-    if (a.GetKind() != b.GetKind()) return false;
+    if (a.GetKind() != b.GetKind() || a.Flagged() != b.Flagged()) return false;
     switch (a.GetKind()) {
       case Kind::TextBox: {
         const auto& x = static_cast<const TextBox&>(a);
@@ -155,6 +155,7 @@ bool SameState(const Control& a, const Control& b) { return StateCopy::Same(a, b
 void CopyState(const Control& from, Control& to) {
   if (from.GetKind() != to.GetKind()) return;
   StateCopy::Copy(from, to);
+  to.SetFlagged(from.Flagged());
 }
 
 void CopyWindowState(const Window& from, Window& to, Control* focus) {

@@ -10,7 +10,7 @@
 namespace varneth::toolkit {
 
 // Whether the two controls hold the same state: text and caret, caption, value, selected
-// position, entries, folder and pattern. Controls of different kinds never do.
+// position, entries, folder and pattern, the flag. Controls of different kinds never do.
 bool SameState(const Control& a, const Control& b);
 
 // Makes `to` hold the state of `from` (same kind); nothing happens where they already agree.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/soak/action_source.h"
+#include "tests/soak/column_tool_checks.h"
 #include "tests/soak/soak_form.h"
 
 #ifndef VARNETH_SOAK_ACTIONS
@@ -29,6 +30,7 @@ constexpr int kActionsPerEdition = VARNETH_SOAK_ACTIONS;
 constexpr int kParts = 4;  // separate tests, so that ctest runs them side by side
 constexpr int kActionsPerEpisode = 500;
 constexpr std::uint64_t kSeed = 20240607;
+constexpr int kSampleEvery = 50;  // actions between two copy-column and share-code checks
 
 const char* EditionName(Edition edition) { return edition == Edition::Full ? "full" : "compact"; }
 
@@ -103,10 +105,14 @@ TEST_P(Soak, EveryActionKeepsEveryInvariant) {
     SoakForm soak(edition);
     ActionSource source(soak.Form(), soak.Controls(), seed);
     Script script(log, edition, seed);
+    ColumnToolChecks tools(soak.Form(), seed);
     for (int n = 0; n < kActionsPerEpisode; ++n) {
       const std::string line = source.Next();
       script.Add(line);
-      const Failures failures = soak.Run(line);
+      tools.Before(line);
+      Failures failures = soak.Run(line);
+      tools.After(failures);
+      if (n % kSampleEvery == kSampleEvery - 1) tools.Sample(failures);
       ASSERT_TRUE(failures.empty()) << Report(failures, script);
     }
     const Failures unreported = soak.UnreportedChanges();

@@ -48,19 +48,23 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"caption", 0, Rest::None, Caption},      // caption
-    {"size", 0, Rest::None, Size},            // size
-    {"cat", 0, Rest::Text, Cat},              // cat FILE
-    {"pickfile", 1, Rest::Text, PickFile},    // pickfile NAME FILE
-    {"open", 1, Rest::Text, Open},            // open NAME PATH
-    {"show", 2, Rest::None, ShowControl},     // show NAME INDEX
-    {"list", 2, Rest::None, List},            // list NAME INDEX
-    {"name", 2, Rest::None, AccessibleName},  // name NAME INDEX
-    {"click", 2, Rest::None, ClickControl},   // click NAME INDEX
-    {"type", 2, Rest::OptionalText, Type},    // type NAME INDEX [TEXT]
-    {"pick", 3, Rest::None, PickPosition},    // pick NAME INDEX POSITION
-    {"key", 3, Rest::None, PressKey},         // key NAME INDEX KEY
-    {"stops", 1, Rest::None, Stops},          // stops COLUMN
+    {"caption", 0, Rest::None, Caption},          // caption
+    {"size", 0, Rest::None, Size},                // size
+    {"cat", 0, Rest::Text, Cat},                  // cat FILE
+    {"pickfile", 1, Rest::Text, PickFile},        // pickfile NAME FILE
+    {"open", 1, Rest::Text, Open},                // open NAME PATH
+    {"show", 2, Rest::None, ShowControl},         // show NAME INDEX
+    {"list", 2, Rest::None, List},                // list NAME INDEX
+    {"name", 2, Rest::None, AccessibleName},      // name NAME INDEX
+    {"click", 2, Rest::None, ClickControl},       // click NAME INDEX
+    {"type", 2, Rest::OptionalText, Type},        // type NAME INDEX [TEXT]
+    {"pick", 3, Rest::None, PickPosition},        // pick NAME INDEX POSITION
+    {"key", 3, Rest::None, PressKey},             // key NAME INDEX KEY
+    {"stops", 1, Rest::None, Stops},              // stops COLUMN
+    {"whatif", 0, Rest::Text, WhatIfLine},        // whatif LINE
+    {"copycolumn", 2, Rest::None, CopyColumnOf},  // copycolumn FROM TO
+    {"code", 1, Rest::None, Code},                // code C
+    {"paste", 1, Rest::Text, Paste},              // paste C CODE
 };
 
 // Whether the split line has the verb's shape.
@@ -75,10 +79,10 @@ bool Fits(const Verb& verb, const Words& w) {
 }
 
 // The reason for a line that does not have its verb's shape, in the words the language has
-// always used: a verb of a control and an index calls it malformed, a verb with one word and
-// a text says what is missing once anything follows the verb.
+// always used: a verb of a control and an index, or of words alone, calls it malformed once
+// its first word is there, a verb with one word and a text says what is missing.
 std::string Misfit(const Verb& verb, const Words& w) {
-  if (verb.words >= 2) return "malformed line: ";
+  if (verb.words >= 2 || (verb.rest == Rest::None && w.words.size() > 1)) return "malformed line: ";
   if (verb.words == 1 && w.words.size() > 1) return "missing argument: ";
   return "unknown line: ";
 }
@@ -124,17 +128,28 @@ Driver::Driver(sheet::Form1& form, std::ostream& out) : form_(form), out_(out) {
       [this](std::string_view text) { out_ << "MsgBox=" << Escape(text) << '\n'; });
 }
 
-std::optional<ScriptError> Driver::Run(std::string_view line) {
-  if (line.empty() || line.front() == '#') return std::nullopt;
+std::optional<ScriptError> ParseLine(std::string_view line, ParsedLine& parsed) {
   const std::string_view name = Split(line, 1).words[0];
   for (const Verb& verb : kVerbs) {
     if (verb.name != name) continue;
     Words w = Split(line, verb.words + 1);
     if (!Fits(verb, w)) return ScriptError{Misfit(verb, w) + std::string(line)};
     w.words.erase(w.words.begin());
-    return verb.run(Call{form_, out_, std::move(w.words), w.rest});
+    parsed = {verb.name, std::move(w.words), w.rest};
+    return std::nullopt;
   }
   return ScriptError{"unknown line: " + std::string(line)};
+}
+
+std::optional<ScriptError> Driver::Run(std::string_view line) {
+  if (line.empty() || line.front() == '#') return std::nullopt;
+  ParsedLine parsed;
+  if (auto error = ParseLine(line, parsed)) return error;
+  for (const Verb& verb : kVerbs) {
+    if (verb.name == parsed.verb)
+      return verb.run(Call{form_, out_, std::move(parsed.words), parsed.text});
+  }
+  return std::nullopt;
 }
 
 }  // namespace varneth::script

@@ -1,12 +1,14 @@
 #pragma once
 // The line language of varneth-script: each line is one user action on a headless Form1
-// (click, type, pick, pickfile, open) or a question about its state (show, list, caption,
-// size, cat). The same calls a window's input makes; no display.
+// (click, type, pick, pickfile, open), a question about its state (show, list, caption,
+// size, cat), what an action would change (whatif), or a column command (copycolumn, code,
+// paste). The same calls a window's input makes; no display.
 
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varneth::sheet {
 class Form1;
@@ -31,6 +33,15 @@ class Driver {
   sheet::Form1& form_;
   std::ostream& out_;
 };
+
+// A line taken apart by its verb's row: the verb's name, the words after it and the text
+// after them; the reason when it has no verb's shape.
+struct ParsedLine {
+  std::string_view verb;
+  std::vector<std::string_view> words;
+  std::string_view text;
+};
+std::optional<ScriptError> ParseLine(std::string_view line, ParsedLine& parsed);
 
 // The escapes of the language: CR as \r, LF as \n, a backslash as \\.
 std::string Escape(std::string_view text);

@@ -29,28 +29,6 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// Performs a user click; false when the control is not clickable.
-bool Click(Control& c) {
-  switch (c.GetKind()) {
-    case Kind::CommandButton: static_cast<toolkit::CommandButton&>(c).UserClick(); return true;
-    case Kind::Label: static_cast<toolkit::Label&>(c).UserClick(); return true;
-    case Kind::CheckBox: static_cast<toolkit::CheckBox&>(c).UserClick(); return true;
-    case Kind::OptionButton: static_cast<toolkit::OptionButton&>(c).UserClick(); return true;
-    case Kind::DirList: static_cast<toolkit::DirList&>(c).UserClickEntry(); return true;
-    default: return false;
-  }
-}
-
-// Picks list position p; false when p is not a position of the list.
-bool Pick(Control& c, int position) {
-  if (position < 0) return false;
-  if (c.GetKind() == Kind::ComboBox)
-    return static_cast<toolkit::ComboBox&>(c).SetListIndex(position);
-  if (c.GetKind() == Kind::DriveList)
-    return static_cast<toolkit::DriveList&>(c).SetListIndex(position);
-  return false;
-}
-
 // The control a `NAME INDEX` verb names (its first two words) with its "Name(index)" label.
 struct Target {
   Control* control = nullptr;
@@ -75,6 +53,26 @@ Control* Unindexed(const Call& call) {
 }
 
 }  // namespace
+
+Result ActionOf(const Call& call, std::string_view verb, sheet::UserAction& action) {
+  Target t;
+  if (Result error = Resolve(call, t)) return error;
+  action.name = t.control->Name();
+  action.index = t.control->Index();
+  if (verb == "click") {
+    action.verb = sheet::UserAction::Verb::Click;
+  } else if (verb == "type") {
+    action.verb = sheet::UserAction::Verb::Type;
+    action.text = Unescape(call.text);
+  } else {
+    action.verb = sheet::UserAction::Verb::Pick;
+    const std::optional<int> position = ParseInt(call.words[2]);
+    if (!position)
+      return ScriptError{"cannot pick " + std::string(call.words[2]) + " in " + t.label};
+    action.position = *position;
+  }
+  return std::nullopt;
+}
 
 Result Caption(const Call& call) {
   call.out << "Caption=" << Escape(call.form.window.Caption()) << '\n';
@@ -150,30 +148,20 @@ Result List(const Call& call) {
   return std::nullopt;
 }
 
-Result ClickControl(const Call& call) {
-  Target t;
-  if (Result error = Resolve(call, t)) return error;
-  if (!Click(*t.control)) return ScriptError{"not clickable: " + t.label};
+namespace {
+
+Result Act(const Call& call, std::string_view verb) {
+  sheet::UserAction action;
+  if (Result error = ActionOf(call, verb, action)) return error;
+  if (auto reason = sheet::Perform(call.form, action)) return ScriptError{std::move(*reason)};
   return std::nullopt;
 }
 
-Result Type(const Call& call) {
-  Target t;
-  if (Result error = Resolve(call, t)) return error;
-  if (t.control->GetKind() != Kind::TextBox) return ScriptError{"not a text box: " + t.label};
-  static_cast<toolkit::TextBox*>(t.control)->SetText(Unescape(call.text));
-  return std::nullopt;
-}
+}  // namespace
 
-Result PickPosition(const Call& call) {
-  Target t;
-  if (Result error = Resolve(call, t)) return error;
-  const std::optional<int> position = ParseInt(call.words[2]);
-  if (!position || !Pick(*t.control, *position)) {
-    return ScriptError{"cannot pick " + std::string(call.words[2]) + " in " + t.label};
-  }
-  return std::nullopt;
-}
+Result ClickControl(const Call& call) { return Act(call, "click"); }
+Result Type(const Call& call) { return Act(call, "type"); }
+Result PickPosition(const Call& call) { return Act(call, "pick"); }
 
 // A key pressed while the control has the focus ("9", "+", Enter, Escape, Delete).
 Result PressKey(const Call& call) {

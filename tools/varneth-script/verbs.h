@@ -5,9 +5,11 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "sheet/user_action.h"
 #include "tools/varneth-script/driver.h"
 
 namespace varneth::script {
@@ -37,5 +39,12 @@ Result PickPosition(const Call& call);
 Result PressKey(const Call& call);
 // stops COLUMN: the controls whose text stops the column's recalculation.
 Result Stops(const Call& call);
+Result WhatIfLine(const Call& call);
+Result CopyColumnOf(const Call& call);
+Result Code(const Call& call);
+Result Paste(const Call& call);
+
+// The action of a click, type or pick line (`verb`) from its words and text.
+Result ActionOf(const Call& call, std::string_view verb, sheet::UserAction& action);
 
 }  // namespace varneth::script
