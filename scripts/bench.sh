@@ -47,6 +47,9 @@ echo
            files <= 50 ? "met" : "MISSED"
     printf "Dir1 refresh of 100 000 entries: %.1f ms (target <= 50 ms): %s\n", dirs,
            dirs <= 50 ? "met" : "MISSED"
+    whatif = time["WhatIfStrPlus/variable"]
+    printf "what-if of the STR \"+\" click in Lv可変: %.2f us (target <= 50 us): %s\n", whatif,
+           whatif <= 50 ? "met" : "MISSED"
   }'
 
 memo="$build/bench/memo/varneth_memo_bench"
