@@ -30,6 +30,7 @@ bool SameCalculator(const workspace::CalculatorState& a, const workspace::Calcul
 }  // namespace
 
 void CopyFormState(const Form1& from, Form1& to) {
+  to.workingFolder = from.workingFolder;
   const std::vector<toolkit::Control*>& source = from.Controls().All();
   const std::vector<toolkit::Control*>& target = to.Controls().All();
   for (std::size_t i = 0; i < source.size(); ++i) {
@@ -48,6 +49,7 @@ void CopyFormState(const Form1& from, Form1& to) {
   to.MemoPath = from.MemoPath;
   to.memoForm = from.memoForm;
   to.calculator = from.calculator;
+  to.loadedCharFile = from.loadedCharFile;
 }
 
 std::vector<std::size_t> DifferingControls(const Form1& a, const Form1& b) {
@@ -66,7 +68,8 @@ bool SameVariables(const Form1& a, const Form1& b) {
   const bool sameFocus = (focusA == nullptr) == (focusB == nullptr) &&
                          (focusA == nullptr ||
                           (focusA->Name() == focusB->Name() && focusA->Index() == focusB->Index()));
-  return sameFocus && a.window.Caption() == b.window.Caption() &&
+  return sameFocus && a.workingFolder == b.workingFolder &&
+         a.window.Caption() == b.window.Caption() &&
          a.window.OuterHeight() == b.window.OuterHeight() &&
          a.window.OuterWidth() == b.window.OuterWidth() && a.RecalcEnabled == b.RecalcEnabled &&
          a.LayoutPos == b.LayoutPos && a.TitleText == b.TitleText &&
@@ -74,7 +77,8 @@ bool SameVariables(const Form1& a, const Form1& b) {
          a.StatFieldCount == b.StatFieldCount &&
          a.BonusButtonsPerColumn == b.BonusButtonsPerColumn && a.LevelFixed == b.LevelFixed &&
          a.WeaponSlotMap == b.WeaponSlotMap && a.MemoPath == b.MemoPath &&
-         a.memoForm == b.memoForm && SameCalculator(a.calculator, b.calculator);
+         a.memoForm == b.memoForm && SameCalculator(a.calculator, b.calculator) &&
+         a.loadedCharFile == b.loadedCharFile;
 }
 
 }  // namespace varneth::sheet
