@@ -20,6 +20,9 @@
 #ifndef VARNETH_SOAK_ACTIONS
 #define VARNETH_SOAK_ACTIONS 100000
 #endif
+#ifndef VARNETH_SOAK_WHATIF_EVERY
+#define VARNETH_SOAK_WHATIF_EVERY 1
+#endif
 
 namespace varneth::soak {
 namespace {
@@ -31,6 +34,7 @@ constexpr int kParts = 4;  // separate tests, so that ctest runs them side by si
 constexpr int kActionsPerEpisode = 500;
 constexpr std::uint64_t kSeed = 20240607;
 constexpr int kSampleEvery = 50;  // actions between two copy-column and share-code checks
+constexpr int kWhatIfEvery = VARNETH_SOAK_WHATIF_EVERY;  // actions between two what-if checks
 
 const char* EditionName(Edition edition) { return edition == Edition::Full ? "full" : "compact"; }
 
@@ -109,9 +113,9 @@ TEST_P(Soak, EveryActionKeepsEveryInvariant) {
     for (int n = 0; n < kActionsPerEpisode; ++n) {
       const std::string line = source.Next();
       script.Add(line);
-      tools.Before(line);
+      if (n % kWhatIfEvery == 0) tools.Before(line);
       Failures failures = soak.Run(line);
-      tools.After(failures);
+      if (n % kWhatIfEvery == 0) tools.After(failures);
       if (n % kSampleEvery == kSampleEvery - 1) tools.Sample(failures);
       ASSERT_TRUE(failures.empty()) << Report(failures, script);
     }
