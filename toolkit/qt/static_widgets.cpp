@@ -43,17 +43,19 @@ int VisibleWidth(const QWidget& label) {
   if (label.parentWidget() == nullptr) return width;
   const QRect own = label.geometry();
   for (const QObject* child : label.parentWidget()->children()) {
-    const auto* sibling = qobject_cast<const QWidget*>(child);
-    if (sibling == nullptr || qobject_cast<const QLabel*>(sibling) != nullptr ||
-        sibling->testAttribute(Qt::WA_TransparentForMouseEvents) || !sibling->isVisibleTo(&label)) {
-      continue;
-    }
+    if (!child->isWidgetType()) continue;
+    const auto* sibling = static_cast<const QWidget*>(child);
+    // The geometry first: it rules out nearly every sibling at the cost of a few compares.
     const QRect cover = sibling->geometry();
     // Over the line of text, not only its lower edge (the element list under " DEF").
     const bool overRightEnd = cover.left() > own.left() && cover.left() <= own.right() &&
                               cover.right() >= own.right() &&
                               2 * cover.intersected(own).height() >= own.height();
-    if (overRightEnd) width = std::min(width, cover.left() - own.left());
+    if (!overRightEnd || qobject_cast<const QLabel*>(sibling) != nullptr ||
+        sibling->testAttribute(Qt::WA_TransparentForMouseEvents) || !sibling->isVisibleTo(&label)) {
+      continue;
+    }
+    width = std::min(width, cover.left() - own.left());
   }
   return width;
 }
@@ -75,7 +77,7 @@ class LabelWidget final : public QLabel, public FittingWidget {
   FittedText Drawn() const override { return fitted_; }
   QRect TextArea() const override {
     const bool leftAligned = (alignment() & Qt::AlignRight) == 0;
-    return {0, 0, leftAligned ? VisibleWidth(*this) : width(), height()};
+    return {0, 0, leftAligned ? visibleWidth_ : width(), height()};
   }
 
  protected:
@@ -88,9 +90,10 @@ class LabelWidget final : public QLabel, public FittingWidget {
     }
     QLabel::keyPressEvent(event);
   }
-  // The controls drawn over a label all exist once the window shows.
+  // The controls drawn over a label all exist once the window shows, and stay where they are.
   void showEvent(QShowEvent* event) override {
     QLabel::showEvent(event);
+    visibleWidth_ = VisibleWidth(*this);
     Refit();
   }
   void paintEvent(QPaintEvent* event) override {
@@ -131,6 +134,7 @@ class LabelWidget final : public QLabel, public FittingWidget {
 
   // A caption of one line is fitted to what shows of it; the two-line labels wrap instead.
   void Refit() {
+    if (visibleWidth_ < 0) return;  // not shown yet
     const bool oneLine = 2 * height() < 3 * fontMetrics().lineSpacing();
     fitted_ = oneLine ? FitText(text(), font(), TextArea().width()) : FittedText{text()};
     setToolTip(ControlToolTip(text(), fitted_.Fitted(), label_.Flagged()));
@@ -140,6 +144,7 @@ class LabelWidget final : public QLabel, public FittingWidget {
   toolkit::Label& label_;
   bool pressed_ = false;
   FittedText fitted_;
+  int visibleWidth_ = -1;  // measured when the window shows: nothing moves after that
 };
 
 // A straight line, one pixel wide, in the window's text colour.
