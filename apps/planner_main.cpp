@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QSettings>
 #include <QStringList>
 
 #include "cli/command_line.h"
 #include "sheet/form1.h"
 #include "sheet/open_file.h"
+#include "toolkit/qt/column_tools.h"
 #include "toolkit/qt/file_drop.h"
 #include "toolkit/qt/form_view.h"
 #include "toolkit/qt/window_look.h"
@@ -35,6 +37,8 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   form.Load();
   view::FormView window(form.Controls(), form.window);
   view::AcceptCharacterFileDrops(window, form);
+  QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
+  view::InstallColumnTools(window, form, settings);
   window.show();
   // Without a window manager (a bare X server) a new window is never activated by itself.
   window.activateWindow();

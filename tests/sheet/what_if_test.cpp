@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "sheet/form_state.h"
+#include "sheet/what_if_words.h"
 #include "tests/sheet/form_fixture.h"
 
 namespace varneth::charfile::testing {
@@ -58,6 +59,37 @@ TEST_F(WhatIfTest, TheAnswerIsWhatTheActionThenDoes) {
     EXPECT_FALSE(predicted.empty());
   }
   EXPECT_EQ(form->Text1[1]->Text(), "3");
+}
+
+TEST_F(WhatIfTest, TheAnswerInThePlayersWords) {
+  sheet::WhatIf whatIf(*form);
+  auto lines = [&](const UserAction& action) {
+    return sheet::WhatIfLines(*form, whatIf.Ask(action), whatIf.Outcome());
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(lines(ClickOn("Command2", 0)), (Lines{"STR 追加 0 → 1", "ATK 1 → 2 (+1)"}));
+  EXPECT_EQ(lines(ClickOn("Option1", 0)), Lines{"変化なし"});
+  form->Option1[1]->UserClick();
+  // A level beyond the doubles is no number; a VIT that is none stops the column.
+  const Lines huge = lines(TypeInto("Text1", 0, "1e999"));
+  ASSERT_GE(huge.size(), 2u);
+  EXPECT_EQ(huge[0], "列 1 の数値は止まります (数値として読めない欄があります)");
+  EXPECT_EQ(huge[1], "LV 1 → 1e999 (数値ではなくなります)");
+  EXPECT_EQ(lines(TypeInto("Text1", 3, "abc")),
+            (Lines{"列 1 の数値は止まります (数値として読めない欄があります)",
+                   "VIT 1 → abc (数値ではなくなります)"}));
+  struct Case {
+    std::string before, after, difference;
+  };
+  for (const Case& c : std::vector<Case>{{"820", "871", "+51"},
+                                         {"150.25", "160.2", "+9.95"},
+                                         {"0.993", "0.927", "-0.066"},
+                                         {"1E+300", "2E+300", "+1E+300"},
+                                         {"5", "5", ""},
+                                         {"5", "Infinity", ""},
+                                         {"abc", "3", ""}}) {
+    EXPECT_EQ(sheet::Difference(c.before, c.after), c.difference) << c.before << " " << c.after;
+  }
 }
 
 TEST_F(WhatIfTest, ActionsOnFilesAndFoldersAreRefused) {

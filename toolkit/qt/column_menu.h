@@ -1,0 +1,58 @@
+#pragma once
+// The menu of a column, opened by a right click anywhere in the column or by Shift+F10 or the
+// menu key on a focused control of it: copy this column to each of the other two, copy its
+// share code, paste a share code from the clipboard into it, make it the base of the
+// comparison, and the comparison itself ("比較表示"). Every command has a shortcut of the
+// window, shown in the menu, that acts on the column of the focused control.
+
+#include <array>
+#include <memory>
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace varneth::sheet {
+class Form1;
+}
+
+namespace varneth::view {
+
+class ComparisonTints;
+class FormView;
+
+class ColumnMenu final : public QObject {
+ public:
+  ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints);
+
+  // The menu as it opens in the column.
+  std::unique_ptr<QMenu> MenuFor(int column);
+  // The column of a point of the widget, -1 outside the columns.
+  int ColumnAt(const QWidget& widget, const QPoint& at) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QAction* Command(const QString& text, const QKeySequence& keys, void (ColumnMenu::*run)());
+  int Column() const;
+  void CopyToColumn(int target);
+  void CopyCode();
+  void PasteCode();
+  void MakeBase();
+  void ToggleComparison();
+
+  FormView& view_;
+  sheet::Form1& form_;
+  ComparisonTints& tints_;
+  int menuColumn_ = -1;  // the column of the open menu
+  std::array<QAction*, 3> copyTo_{};
+  QAction* copyCode_ = nullptr;
+  QAction* pasteCode_ = nullptr;
+  QAction* makeBase_ = nullptr;
+  QAction* compare_ = nullptr;
+};
+
+}  // namespace varneth::view

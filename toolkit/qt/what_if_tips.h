@@ -1,0 +1,54 @@
+#pragma once
+// What a click or a pick would change, as a tooltip: on the "+" and "-" buttons, the extra
+// bonus buttons, the check boxes, the option buttons and "初期化" of a column when the pointer
+// rests on them, and on the entries of a column's open drop-down list; F1 shows the same for
+// the focused control (or the highlighted entry of an open list). The answer comes from the
+// headless what-if, asked when the tooltip is wanted.
+
+#include <unordered_map>
+
+#include <QObject>
+#include <QString>
+
+#include "sheet/what_if.h"
+
+class QAbstractItemView;
+class QWidget;
+
+namespace varneth::toolkit {
+class Control;
+class ComboBox;
+}  // namespace varneth::toolkit
+
+namespace varneth::view {
+
+class FormView;
+
+class WhatIfTips final : public QObject {
+ public:
+  WhatIfTips(FormView& view, const sheet::Form1& form);
+
+  // The tooltip of a click on the control or of picking the entry of the list; empty for a
+  // control the tooltips leave alone.
+  QString ClickTip(const toolkit::Control& control);
+  QString PickTip(const toolkit::ComboBox& list, int position);
+
+  // Shows the tooltip of the focused control (F1).
+  void ShowFocusedTip();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QString Tip(const sheet::UserAction& action, const toolkit::Control& control);
+  bool ShowEntryTip(QAbstractItemView& entries, const toolkit::ComboBox& list, int row);
+
+  FormView& view_;
+  const sheet::Form1& form_;
+  sheet::WhatIf whatIf_;
+  std::unordered_map<const QObject*, const toolkit::Control*> clickables_;  // by widget
+  // The open list's entries (their view, and its viewport) by the list they belong to.
+  std::unordered_map<const QObject*, const toolkit::ComboBox*> lists_;
+};
+
+}  // namespace varneth::view
