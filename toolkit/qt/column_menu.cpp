@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "data/column_layout.h"
@@ -120,18 +121,29 @@ void ColumnMenu::ToggleComparison() {
 }
 
 bool ColumnMenu::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::ContextMenu) return QObject::eventFilter(watched, event);
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget == nullptr || (widget != &view_ && !view_.isAncestorOf(widget))) {
-    return QObject::eventFilter(watched, event);
+  const bool ours = widget != nullptr && (widget == &view_ || view_.isAncestorOf(widget));
+  if (ours && event->type() == QEvent::ContextMenu) {
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    if (request->reason() == QContextMenuEvent::Keyboard) return Open(*widget, std::nullopt);
+    return Open(*widget, request->pos());
   }
-  auto* request = static_cast<QContextMenuEvent*>(event);
-  const bool byKeyboard = request->reason() == QContextMenuEvent::Keyboard;
-  const int column = ColumnAt(*widget, byKeyboard ? widget->rect().center() : request->pos());
-  if (column < 0) return QObject::eventFilter(watched, event);
+  // Qt turns the menu key into a context menu request, not Shift+F10.
+  if (ours && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+      return Open(*widget, std::nullopt);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool ColumnMenu::Open(QWidget& widget, std::optional<QPoint> pointer) {
+  const int column = ColumnAt(widget, pointer.value_or(widget.rect().center()));
+  if (column < 0) return false;
   const std::unique_ptr<QMenu> menu = MenuFor(column);
   menuColumn_ = column;
-  menu->exec(byKeyboard ? widget->mapToGlobal(widget->rect().bottomLeft()) : request->globalPos());
+  menu->exec(widget.mapToGlobal(pointer.value_or(widget.rect().bottomLeft())));
   menuColumn_ = -1;
   return true;
 }

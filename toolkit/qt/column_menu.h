@@ -7,8 +7,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include <QObject>
+#include <QPoint>
 
 class QAction;
 class QMenu;
@@ -36,6 +38,9 @@ class ColumnMenu final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Opens the menu of the widget's column at the pointer, or below the widget for the
+  // keyboard; false outside the columns.
+  bool Open(QWidget& widget, std::optional<QPoint> pointer);
   QAction* Command(const QString& text, const QKeySequence& keys, void (ColumnMenu::*run)());
   int Column() const;
   void CopyToColumn(int target);
