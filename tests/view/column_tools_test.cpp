@@ -4,16 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include "sheet/share_code.h"
@@ -125,6 +131,36 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
   EXPECT_FALSE(tints->Shown());
   opened->actions()[7]->trigger();
   EXPECT_TRUE(tints->Shown());
+}
+
+TEST_F(ColumnToolsTest, TheKeyboardReachesTheTooltipAndTheMenu) {
+  MakeKnight(0);
+  QWidget* plus = WidgetOf("Command1", 2);
+  plus->setFocus();
+  QTest::keyClick(plus, Qt::Key_F1);
+  EXPECT_EQ(QToolTip::text(), tips->ClickTip(*form->Command1[2]));
+  // Shift+F10, and the menu request the window system makes of the menu key, on a focused
+  // field of column 3 open column 3's menu.
+  QWidget* field = WidgetOf("Text1", 15);
+  field->setFocus();
+  const std::vector<std::function<void()>> requests = {
+      [field] { QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier); },
+      [field] {
+        const QPoint at = field->rect().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &menuKey);
+      }};
+  for (const auto& request : requests) {
+    QString title;
+    QTimer::singleShot(0, [&title] {
+      if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        title = open->title();
+        open->close();
+      }
+    });
+    request();
+    EXPECT_EQ(title, QStringLiteral("列 3"));
+  }
 }
 
 TEST_F(ColumnToolsTest, ComparedFiguresAreTintedLegiblyAndTheSettingIsKept) {
