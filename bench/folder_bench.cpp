@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <string>
 
 #include <QTemporaryDir>
@@ -42,6 +43,13 @@ const QTemporaryDir& FolderOf(bool folders) {
   return dir;
 }
 
+// A list that missed entries timed a smaller folder. Reported as an error, not as a
+// counter: the CSV reporter aborts on a counter that the benchmarks before it lacked.
+void CheckListed(benchmark::State& state, std::size_t listed) {
+  if (listed < static_cast<std::size_t>(kEntries))
+    state.SkipWithError("the folder was not made whole");
+}
+
 void FileListRefresh(benchmark::State& state) {
   toolkit::FileList list("File1", 0);
   list.SetPattern("*.ary");
@@ -51,7 +59,7 @@ void FileListRefresh(benchmark::State& state) {
     list.Refresh();
     benchmark::DoNotOptimize(list.Items().data());
   }
-  state.counters["entries"] = static_cast<double>(list.Items().size());
+  CheckListed(state, list.Items().size());
 }
 BENCHMARK(FileListRefresh)->Unit(benchmark::kMillisecond);
 
@@ -62,7 +70,7 @@ void DirListRefresh(benchmark::State& state) {
     list.Refresh();
     benchmark::DoNotOptimize(list.Entries().data());
   }
-  state.counters["entries"] = static_cast<double>(list.Entries().size());
+  CheckListed(state, list.Entries().size());
 }
 BENCHMARK(DirListRefresh)->Unit(benchmark::kMillisecond);
 
