@@ -25,12 +25,12 @@ struct StrictReads {
 };
 
 std::optional<StrictReads> ReadStrict(const ColumnInputs& in) {
-  const auto level = convert::StrictNumber(in.stats[0]);
-  const auto vit = convert::StrictNumber(in.stats[1 + kVit]);
-  const auto intel = convert::StrictNumber(in.stats[1 + kInt]);
-  const auto strExtra = convert::StrictNumber(in.extraBonus[kStr]);
-  const auto vitExtra = convert::StrictNumber(in.extraBonus[kVit]);
-  const auto intExtra = convert::StrictNumber(in.extraBonus[kInt]);
+  const auto level = in.stats[0].strict;
+  const auto vit = in.stats[1 + kVit].strict;
+  const auto intel = in.stats[1 + kInt].strict;
+  const auto strExtra = in.extraBonus[kStr].strict;
+  const auto vitExtra = in.extraBonus[kVit].strict;
+  const auto intExtra = in.extraBonus[kInt].strict;
   if (!level || !vit || !intel || !strExtra || !vitExtra || !intExtra) return std::nullopt;
   return StrictReads{*level, *vit, *intel, *strExtra, *vitExtra, *intExtra};
 }
@@ -38,13 +38,13 @@ std::optional<StrictReads> ReadStrict(const ColumnInputs& in) {
 std::optional<StatValues> ReadLenient(const ColumnInputs& in) {
   if (in.jobLevel < 0) return std::nullopt;
   StatValues v;
-  v.baseLevel = convert::LeadingNumber(in.stats[0]);
+  v.baseLevel = in.stats[0].leading;
   for (int s = 0; s < 6; ++s) {
     const std::optional<std::int16_t> bonus = data::JobBonus(in.job, in.jobLevel, s);
     if (!bonus) return std::nullopt;
     v.jobBonus[s] = *bonus;
-    v.base[s] = convert::LeadingNumber(in.stats[1 + s]);
-    v.extra[s] = convert::LeadingNumber(in.extraBonus[s]);
+    v.base[s] = in.stats[1 + s].leading;
+    v.extra[s] = in.extraBonus[s].leading;
   }
   return v;
 }
@@ -99,7 +99,6 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
   out.hpRegen =
       NumberToText(HpRegen(strict->vitExtra, strict->vit, v.jobBonus[kVit], hpSp.rawHp, c));
 
-  using convert::LeadingNumber;
   DamageInputs damage;
   damage.magicMode = c[kMagicMode];
   damage.hit = ReadBack(out.hit, hit);
@@ -113,11 +112,11 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
   damage.weaponText = in.weaponText;
   damage.mastery = in.mastery;
   damage.elementRate = data::ElementRate[in.element];
-  damage.sureHit = LeadingNumber(in.sureHit);
-  damage.weaponAtk = LeadingNumber(in.weaponAtk);
-  damage.flatBonus = LeadingNumber(in.flatBonus);
-  damage.def = LeadingNumber(in.def);
-  damage.vitDef = LeadingNumber(in.vitDef);
+  damage.sureHit = in.sureHit.leading;
+  damage.weaponAtk = in.weaponAtk.leading;
+  damage.flatBonus = in.flatBonus.leading;
+  damage.def = in.def.leading;
+  damage.vitDef = in.vitDef.leading;
   out.damage = DamageText(damage);
   return result;
 }

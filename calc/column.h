@@ -16,24 +16,26 @@
 
 #include "calc/checks.h"
 #include "calc/stat_sums.h"
+#include "convert/number_reads.h"
 
 namespace varneth::calc {
 
 // The texts are views of the controls' own texts: they live as long as the call that reads them.
+// The number fields come with their readings (a text given there is read on the spot).
 struct ColumnInputs {
-  int job = -1;                                  // Combo1 list position (-1 none)
-  int jobLevel = -1;                             // Combo2 list position
-  std::array<std::string_view, 7> stats;         // Text1(7c + 0 .. 6): level, STR .. LUK
-  std::array<std::string_view, 6> extraBonus;    // Label6(6c + 0 .. 5) captions
-  CheckValues check{};                           // check[n] = Value of Check<n>(c)
-  int cavalry = -1;                              // Combo3 list position
-  int weaponPos = -1;                            // Combo4 list position
-  std::string_view weaponText;                   // Combo4 text
-  std::array<std::string_view, 13> weaponSlots;  // WeaponSlotMap(13c .. 13c + 12)
+  int job = -1;                                    // Combo1 list position (-1 none)
+  int jobLevel = -1;                               // Combo2 list position
+  std::array<convert::NumberReads, 7> stats;       // Text1(7c + 0 .. 6): level, STR .. LUK
+  std::array<convert::NumberReads, 6> extraBonus;  // Label6(6c + 0 .. 5) captions
+  CheckValues check{};                             // check[n] = Value of Check<n>(c)
+  int cavalry = -1;                                // Combo3 list position
+  int weaponPos = -1;                              // Combo4 list position
+  std::string_view weaponText;                     // Combo4 text
+  std::array<std::string_view, 13> weaponSlots;    // WeaponSlotMap(13c .. 13c + 12)
   int potion = 4;    // first k whose Option2(4c + k) is selected, else 4
   int mastery = 0;   // Combo6 list position
   int element = -1;  // Combo9 list position
-  std::string_view sureHit, weaponAtk, flatBonus, def, vitDef;  // Text10, 11, 19, 20, 21
+  convert::NumberReads sureHit, weaponAtk, flatBonus, def, vitDef;  // Text10, 11, 19, 20, 21
 };
 
 // The texts to write, in the order the pass writes them.

@@ -25,8 +25,10 @@ ColumnInputs ReadInputs(const Form1& f, int c) {
   in.job = f.Combo1[c]->ListIndex();
   in.jobLevel = f.Combo2[c]->ListIndex();
   for (int k = 0; k < kLevelAndStats; ++k)
-    in.stats[k] = InColumn(f.Text1, kLevelAndStats, c, k)->Text();
-  for (int s = 0; s < kStats; ++s) in.extraBonus[s] = InColumn(f.Label6, kStats, c, s)->Caption();
+    in.stats[k] = InColumn(f.Text1, kLevelAndStats, c, k)->Numbers();
+  for (int s = 0; s < kStats; ++s) {
+    in.extraBonus[s] = InColumn(f.Label6, kStats, c, s)->CaptionNumbers();
+  }
   for (std::size_t n = 1; n < f.Check.size(); ++n) in.check[n] = f.Check[n][c]->Value();
   in.cavalry = f.Combo3[c]->ListIndex();
   in.weaponPos = f.Combo4[c]->ListIndex();
@@ -43,11 +45,11 @@ ColumnInputs ReadInputs(const Form1& f, int c) {
   }
   in.mastery = f.Combo6[c]->ListIndex();
   in.element = f.Combo9[c]->ListIndex();
-  in.sureHit = f.Text10[c]->Text();
-  in.weaponAtk = f.Text11[c]->Text();
-  in.flatBonus = f.Text19[c]->Text();
-  in.def = f.Text20[c]->Text();
-  in.vitDef = f.Text21[c]->Text();
+  in.sureHit = f.Text10[c]->Numbers();
+  in.weaponAtk = f.Text11[c]->Numbers();
+  in.flatBonus = f.Text19[c]->Numbers();
+  in.def = f.Text20[c]->Numbers();
+  in.vitDef = f.Text21[c]->Numbers();
   return in;
 }
 

@@ -1,7 +1,6 @@
 #include "sheet/stopped_column.h"
 
 #include "calc/column.h"
-#include "convert/convert.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"
 
@@ -11,35 +10,32 @@ namespace {
 
 using data::InColumn;
 
-// The column's strictly read controls, each with its text.
+// The column's strictly read controls, each with whether its text reads strictly.
 template <class Visit>
 void ForEachStrictControl(Form1& form, int column, const Visit& visit) {
   for (const int k : calc::kStrictStats) {
     toolkit::TextBox& field = *InColumn(form.Text1, data::kLevelAndStats, column, k);
-    visit(field, field.Text());
+    visit(field, field.Numbers().strict.has_value());
   }
   for (const int s : calc::kStrictExtraBonuses) {
     toolkit::Label& bonus = *InColumn(form.Label6, data::kStats, column, s);
-    visit(bonus, bonus.Caption());
+    visit(bonus, bonus.CaptionNumbers().strict.has_value());
   }
 }
-
-bool HoldsNumber(const std::string& text) { return convert::StrictNumber(text).has_value(); }
 
 }  // namespace
 
 std::vector<toolkit::Control*> ControlsStoppingRecalc(Form1& form, int column) {
   std::vector<toolkit::Control*> stopping;
-  ForEachStrictControl(form, column,
-                       [&stopping](toolkit::Control& control, const std::string& text) {
-                         if (!HoldsNumber(text)) stopping.push_back(&control);
-                       });
+  ForEachStrictControl(form, column, [&stopping](toolkit::Control& control, bool holdsNumber) {
+    if (!holdsNumber) stopping.push_back(&control);
+  });
   return stopping;
 }
 
 void FlagControlsStoppingRecalc(Form1& form, int column) {
-  ForEachStrictControl(form, column, [](toolkit::Control& control, const std::string& text) {
-    control.SetFlagged(!HoldsNumber(text));
+  ForEachStrictControl(form, column, [](toolkit::Control& control, bool holdsNumber) {
+    control.SetFlagged(!holdsNumber);
   });
 }
 

@@ -2,8 +2,11 @@
 // The caption of a control or of the window: setting a different one tells the observer,
 // setting the same one does nothing.
 
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "convert/number_reads.h"
 
 namespace varneth::toolkit {
 
@@ -16,11 +19,18 @@ class Captioned : public Base {
   void SetCaption(std::string caption) {
     if (caption == caption_) return;
     caption_ = std::move(caption);
+    numbers_.reset();
     this->Changed();
+  }
+  // The caption's readings, read once after each change of the caption.
+  const convert::NumberReads& CaptionNumbers() const {
+    if (!numbers_) numbers_.emplace(caption_);
+    return *numbers_;
   }
 
  private:
   std::string caption_;
+  mutable std::optional<convert::NumberReads> numbers_;
 };
 
 }  // namespace varneth::toolkit

@@ -78,8 +78,9 @@ struct StateCopy {
       case Kind::TextBox: {
         const auto& x = static_cast<const TextBox&>(from);
         auto& y = static_cast<TextBox&>(to);
-        Tell(y, Assign(y.text_, x.text_) | Assign(y.selStart_, x.selStart_) |
-                    Assign(y.selLength_, x.selLength_));
+        const bool newText = Assign(y.text_, x.text_);
+        if (newText) y.numbers_.reset();
+        Tell(y, newText | Assign(y.selStart_, x.selStart_) | Assign(y.selLength_, x.selLength_));
         return;
       }
       case Kind::Label: {

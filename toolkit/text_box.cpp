@@ -22,6 +22,7 @@ void TextBox::SetText(std::string text) {
   if (text == text_) return;
   lastEdit_ = {0, text_.size(), text.size(), lastEdit_.serial + 1};
   text_ = std::move(text);
+  numbers_.reset();
   selStart_ = text_.size();
   selLength_ = 0;
   Changed();
@@ -37,6 +38,7 @@ void TextBox::Replace(std::size_t start, std::size_t length, std::string_view in
     return;
   }
   text_.replace(begin, end - begin, insertion);
+  numbers_.reset();
   lastEdit_ = {begin, end - begin, insertion.size(), lastEdit_.serial + 1};
   selStart_ = caret;
   selLength_ = 0;

@@ -5,9 +5,11 @@
 // a replacement of one stretch, so that a view of a large memo applies just that stretch.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "convert/number_reads.h"
 #include "toolkit/control.h"
 
 namespace varneth::toolkit {
@@ -26,6 +28,11 @@ class TextBox : public Control {
   TextBox(std::string name, int index) : Control(Kind::TextBox, std::move(name), index) {}
 
   const std::string& Text() const { return text_; }
+  // The text's readings, read once after each change of the text.
+  const convert::NumberReads& Numbers() const {
+    if (!numbers_) numbers_.emplace(text_);
+    return *numbers_;
+  }
   // Replaces the whole text; the caret ends after it. Raises Change when the text differs.
   void SetText(std::string text);
   // Replaces `length` bytes at `start` (clamped, on character boundaries); the caret ends
@@ -53,6 +60,7 @@ class TextBox : public Control {
   std::size_t selStart_ = 0;
   std::size_t selLength_ = 0;
   TextEdit lastEdit_;
+  mutable std::optional<convert::NumberReads> numbers_;  // reset wherever text_ changes
 };
 
 }  // namespace varneth::toolkit

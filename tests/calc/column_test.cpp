@@ -190,18 +190,18 @@ TEST_F(ColumnTest, LenientFieldsNeverEndThePass) {
 // Nothing typed can make the pass fail to finish or print anything but a number text or
 // one of the texts for an infinity or NaN.
 TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
-  const std::vector<std::string> values = {"1e6",    "1e9",   "1e15",   "-1e15",  "1e300",
-                                           "-1e300", "1e999", "-1e999", "1e-320", "-0"};
+  const std::vector<std::string_view> values = {"1e6",    "1e9",   "1e15",   "-1e15",  "1e300",
+                                                "-1e300", "1e999", "-1e999", "1e-320", "-0"};
   for (std::size_t field = 0; field < 7 + 6 + 5; ++field) {
-    for (const std::string& value : values) {
+    for (const std::string_view value : values) {
       ColumnInputs changed = in;
       if (field < 7) {
         changed.stats[field] = value;
       } else if (field < 13) {
         changed.extraBonus[field - 7] = value;
       } else {
-        std::string_view* target[] = {&changed.sureHit, &changed.weaponAtk, &changed.flatBonus,
-                                      &changed.def, &changed.vitDef};
+        convert::NumberReads* target[] = {&changed.sureHit, &changed.weaponAtk, &changed.flatBonus,
+                                          &changed.def, &changed.vitDef};
         *target[field - 13] = value;
       }
       for (const int mode : {0, 1}) {
