@@ -91,4 +91,10 @@ class Form1 {
   WindowParts parts_;
 };
 
+// A column's setting lists in the order the character file keeps them:
+// kSettingLists[k] is Combo<kFirstSettingList + k>.
+inline constexpr int kFirstSettingList = 3;
+inline constexpr std::array kSettingLists{&Form1::Combo3, &Form1::Combo4, &Form1::Combo5,
+                                          &Form1::Combo6, &Form1::Combo7, &Form1::Combo8};
+
 }  // namespace varneth::sheet

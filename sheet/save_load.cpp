@@ -45,11 +45,9 @@ using charfile::SaveFailedMessage;
 using charfile::UnwritableValueMessage;
 using charfile::Value;
 
-constexpr std::array kLists{&Form1::Combo3, &Form1::Combo4, &Form1::Combo5,
-                            &Form1::Combo6, &Form1::Combo7, &Form1::Combo8};
-
 toolkit::ComboBox& ListOf(Form1& form, const Place& place) {
-  return *(form.*kLists[static_cast<std::size_t>(place.slot - 3)])[place.column];
+  return *(form.*
+           kSettingLists[static_cast<std::size_t>(place.slot - kFirstSettingList)])[place.column];
 }
 
 QString PathInWorkingFolder(const Form1& form, const std::string& name) {

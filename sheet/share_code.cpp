@@ -6,6 +6,7 @@
 #include "convert/convert.h"
 #include "data/column_layout.h"
 #include "data/job_bonus.h"
+#include "data/tables.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
 
@@ -17,11 +18,6 @@ using charfile::ColumnBuild;
 using data::kLevelAndStats;
 using data::kSpeedPotions;
 using data::kStats;
-
-constexpr std::array kLists{&Form1::Combo3, &Form1::Combo4, &Form1::Combo5,
-                            &Form1::Combo6, &Form1::Combo7, &Form1::Combo8};
-constexpr int kFirstList = 3;  // kLists[k] is Combo<k + 3>
-constexpr int kLastElement = 8;
 
 std::array<toolkit::TextBox*, 6> TargetFields(const Form1& f, int c) {
   return {f.Text10[c], f.Text11[c], f.Text19[c], f.Text20[c], f.Text21[c], f.Text22[c]};
@@ -48,11 +44,11 @@ bool Fits(const Form1& f, int c, const ColumnBuild& b) {
     return Within(value, charfile::AcceptedRange({field, c, slot}, b.job, kept));
   };
   bool ok = fits(Field::Job, 0, b.job) && fits(Field::JobLevel, 0, b.jobLevel) &&
-            fits(Field::SpeedPotion, 0, b.potion) && b.element >= 0 && b.element <= kLastElement &&
-            (b.levelFixed == 0 || b.levelFixed == 1) &&
+            fits(Field::SpeedPotion, 0, b.potion) && b.element >= 0 &&
+            b.element <= data::kLastElement && (b.levelFixed == 0 || b.levelFixed == 1) &&
             (!b.vitLabelShowsTop || (b.job >= 0 && b.jobLevel == 0));
-  for (std::size_t k = 0; k < kLists.size(); ++k) {
-    ok = ok && fits(Field::List, kFirstList + static_cast<int>(k), b.lists[k]);
+  for (std::size_t k = 0; k < kSettingLists.size(); ++k) {
+    ok = ok && fits(Field::List, kFirstSettingList + static_cast<int>(k), b.lists[k]);
   }
   return ok;
 }
@@ -70,7 +66,8 @@ void Apply(Form1& f, int c, const ColumnBuild& b) {
     f.Label6[kStats * c + s]->SetCaption(b.extraBonus[static_cast<std::size_t>(s)]);
   }
   for (std::size_t n = 1; n < b.checks.size(); ++n) f.Check[n][c]->SetValue(b.checks[n]);
-  for (std::size_t k = 0; k < kLists.size(); ++k) (f.*kLists[k])[c]->SetListIndex(b.lists[k]);
+  for (std::size_t k = 0; k < kSettingLists.size(); ++k)
+    (f.*kSettingLists[k])[c]->SetListIndex(b.lists[k]);
   f.Combo9[c]->SetListIndex(b.element);
   f.Option2[kSpeedPotions * c + b.potion]->Select();
   ColumnBuild texts = b;
@@ -98,7 +95,8 @@ ColumnBuild ReadBuild(const Form1& f, int c) {
     b.extraBonus[static_cast<std::size_t>(s)] = f.Label6[kStats * c + s]->Caption();
   }
   for (std::size_t n = 1; n < b.checks.size(); ++n) b.checks[n] = f.Check[n][c]->Value();
-  for (std::size_t k = 0; k < kLists.size(); ++k) b.lists[k] = (f.*kLists[k])[c]->ListIndex();
+  for (std::size_t k = 0; k < kSettingLists.size(); ++k)
+    b.lists[k] = (f.*kSettingLists[k])[c]->ListIndex();
   b.element = f.Combo9[c]->ListIndex();
   while (b.potion < kSpeedPotions - 1 && !f.Option2[kSpeedPotions * c + b.potion]->Value()) {
     ++b.potion;
