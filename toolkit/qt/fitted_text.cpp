@@ -13,6 +13,11 @@ namespace {
 constexpr int kStretchStep = 5;
 
 bool FitsAt(const QString& text, const QFont& font, int stretch, int width) {
+  // Most texts fit as they stand: measured with the box's own font, whose resolved face is
+  // already at hand, where a stretched copy would look its face up again for every text.
+  if (stretch == 100 && (font.stretch() == 100 || font.stretch() == QFont::AnyStretch)) {
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text)) <= width;
+  }
   QFont stretched = font;
   stretched.setStretch(stretch);
   return std::ceil(QFontMetricsF(stretched).horizontalAdvance(text)) <= width;
