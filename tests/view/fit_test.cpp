@@ -89,7 +89,19 @@ class FitTest : public WindowTest, public ::testing::WithParamInterface<sheet::E
       EXPECT_TRUE(drawn.shortened) << where;
       const qsizetype mark = drawn.text.indexOf(kShortenedMark);
       ASSERT_GE(mark, 0) << where << " drawn as " << drawn.text.toStdString();
-      EXPECT_TRUE(whole.startsWith(drawn.text.left(mark))) << where;
+      // What stands before the mark is the figure's start, a mantissa rounded to its last
+      // kept digit.
+      const QString head = drawn.text.left(mark);
+      const qsizetype exponent = whole.indexOf(QLatin1Char('E'));
+      if (exponent < 0 || head.isEmpty() || head == QLatin1String("-")) {
+        EXPECT_TRUE(whole.startsWith(head)) << where;
+      } else {
+        const qsizetype point = head.indexOf(QLatin1Char('.'));
+        const int decimals = point < 0 ? 0 : static_cast<int>(head.size() - point - 1);
+        EXPECT_LE(std::fabs(head.toDouble() - whole.left(exponent).toDouble()),
+                  0.5 * std::pow(10.0, -decimals) * (1 + 1e-9))
+            << where << " drawn as " << drawn.text.toStdString();
+      }
       // The exponent stays, at the least without its plus sign.
       const QString tail = drawn.text.mid(mark + 1);
       EXPECT_TRUE(whole.endsWith(tail) || QString(whole).remove(QLatin1Char('+')).endsWith(tail))
@@ -128,6 +140,37 @@ TEST_P(FitTest, EveryFigureOfEveryColumnIsDrawnWholeNarrowerOrMarked) {
   }
   // 14 outputs and about 45 labels a column.
   EXPECT_GT(checked, 3 * 50);
+}
+
+// A shortened mantissa is the figure rounded to the digits that fit, as a shorter figure would
+// print it, the carry included: every shortened form FitText gives, from the widest box down
+// to none, is one of the expected ones.
+TEST(FitText, AShortenedMantissaIsRounded) {
+  struct Case {
+    const char* text;
+    std::vector<const char*> forms;  // longest first
+  };
+  const std::vector<Case> cases = {
+      {"3.57088924499207E+30",
+       {"3.5708892449921…E+30", "3.570889244992…E+30", "3.57088924499…E+30", "3.5708892450…E+30",
+        "3.570889245…E+30", "3.57088924…E+30", "3.5708892…E+30", "3.570889…E+30", "3.57089…E+30",
+        "3.5709…E+30", "3.571…E+30", "3.57…E+30", "3.6…E+30", "4…E+30", "…E+30", "…E30"}},
+      {"-9.99E-05", {"-1.0…E-04", "-1…E-04", "-…E-05", "…E-05"}},
+  };
+  const QFont font(QStringLiteral("IPAGothic"), 9);
+  for (const Case& k : cases) {
+    QStringList expected;
+    for (const char* form : k.forms) expected << QString::fromUtf8(form);
+    QStringList seen;
+    for (int width = 200; width >= 0; --width) {
+      const FittedText fitted = FitText(QString::fromUtf8(k.text), font, width);
+      if (fitted.shortened && !seen.contains(fitted.text)) seen << fitted.text;
+    }
+    ASSERT_FALSE(seen.isEmpty()) << k.text;
+    for (const QString& form : seen) {
+      EXPECT_TRUE(expected.contains(form)) << k.text << " gave " << form.toStdString();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FitTest,

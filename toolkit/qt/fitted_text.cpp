@@ -39,17 +39,47 @@ qsizetype ExponentAt(const QString& text) {
   return sign == QLatin1Char('+') || sign == QLatin1Char('-') ? at : -1;
 }
 
+// The mantissa of an exponent form cut to its first `keep` characters and rounded half up
+// on the first digit dropped, as a shorter figure would print it; a carry past the first
+// digit moves the point and the exponent ("9.996E+30" to three digits is "1.00E+31").
+QString RoundedForm(const QString& head, qsizetype keep, const QString& tail) {
+  QString kept = head.left(keep);
+  qsizetype dropped = keep;
+  if (dropped < head.size() && head[dropped] == QLatin1Char('.')) ++dropped;
+  if (dropped >= head.size() || head[dropped] < QLatin1Char('5'))
+    return kept + kShortenedMark + tail;
+  for (qsizetype i = kept.size() - 1; i >= 0; --i) {
+    const QChar c = kept[i];
+    if (c == QLatin1Char('.')) continue;
+    if (!c.isDigit()) break;
+    if (c != QLatin1Char('9')) {
+      kept[i] = QChar(c.unicode() + 1);
+      return kept + kShortenedMark + tail;
+    }
+    kept[i] = QLatin1Char('0');
+  }
+  // Every kept digit was a 9: the figure reads 1.00… at the next power of ten. A sign alone
+  // has no digit to round.
+  const qsizetype first = kept.indexOf(QLatin1Char('0'));
+  if (first < 0) return kept + kShortenedMark + tail;
+  kept[first] = QLatin1Char('1');
+  const int exponent = tail.mid(1).toInt() + 1;
+  const QString digits = QString::number(std::abs(exponent)).rightJustified(2, QLatin1Char('0'));
+  return kept + kShortenedMark + QLatin1Char('E') + QLatin1Char(exponent < 0 ? '-' : '+') + digits;
+}
+
 // The shortened forms of a text, longest first: a number in exponent form loses digits of its
-// mantissa, then the whole mantissa, then the plus sign of its exponent ("…E300" still reads
-// as a large number); any other text loses characters from its end. A cut never ends at the
-// decimal point ("3.…E+30" would read as a whole number).
+// mantissa, rounded, then the whole mantissa, then the plus sign of its exponent ("…E300"
+// still reads as a large number); any other text loses characters from its end. A cut never
+// ends at the decimal point ("3.…E+30" would read as a whole number).
 QStringList ShortenedForms(const QString& text) {
   QStringList forms;
   const qsizetype exponent = ExponentAt(text);
   const QString head = exponent < 0 ? text : text.left(exponent);
   const QString tail = exponent < 0 ? QString() : text.mid(exponent);
   for (qsizetype keep = head.size() - 1; keep >= 1; --keep) {
-    if (head[keep - 1] != QLatin1Char('.')) forms << head.left(keep) + kShortenedMark + tail;
+    if (head[keep - 1] == QLatin1Char('.')) continue;
+    forms << (exponent < 0 ? head.left(keep) + kShortenedMark : RoundedForm(head, keep, tail));
   }
   if (exponent >= 0) {
     forms << kShortenedMark + tail;

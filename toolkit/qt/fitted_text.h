@@ -1,10 +1,10 @@
 #pragma once
 // A figure drawn so that it is never cut: where a text does not fit its box at the box's font,
 // it is drawn narrower, a condensed stretch of the same face down to kMinStretch; past that, a
-// number in exponent form keeps its exponent and loses the last digits of its mantissa (they
-// are dropped, not rounded), any other text its last characters, and a mark shows the cut
-// ("3.5708…E+30"). This is drawing only: the control's text stays whole, and the tooltip
-// holds it.
+// number in exponent form keeps its exponent and loses the last digits of its mantissa
+// (rounded, as a shorter figure would print), any other text its last characters, and a mark
+// shows the cut ("3.5709…E+30"). This is drawing only: the control's text stays whole, and the
+// tooltip holds it.
 
 #include <QFont>
 #include <QPainter>
