@@ -55,10 +55,13 @@ TEST_P(AccessibleTreeTest, EveryControlIsNamedAsTheFormNamesItAndNoNameTwice) {
     }
     const auto [it, added] = holder.emplace(name, NameOf(*control));
     if (!added) wrong.push_back(it->second + " and " + NameOf(*control) + " share a name");
-    // A drop-down list's popup is found on its own too.
+    // A drop-down list's popup is found through its list, as a screen reader walks the tree,
+    // and then on its own.
     if (auto* list = qobject_cast<QComboBox*>(view->WidgetOf(*control))) {
-      const QString popup =
-          QAccessible::queryAccessibleInterface(list->view())->text(QAccessible::Name);
+      QAccessibleInterface* child = iface->child(0);
+      const QString popup = child != nullptr ? child->text(QAccessible::Name) : QString();
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(list->view())->text(QAccessible::Name), popup)
+          << NameOf(*control);
       if (popup != expected + QStringLiteral(" 一覧")) wrong.push_back(NameOf(*control) + " popup");
       if (!holder.emplace(popup, NameOf(*control) + " popup").second) {
         wrong.push_back(NameOf(*control) + " popup shares a name");

@@ -10,6 +10,7 @@
 #include "sheet/accessible_names.h"
 #include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
+#include "toolkit/qt/popup_hooks.h"
 
 namespace varneth::view {
 
@@ -87,8 +88,8 @@ void ExposeToAssistiveTools(const toolkit::Registry& controls,
       widget->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
       // The popup list of a drop-down list, after the list: "列1 職業 一覧".
-      list->view()->setAccessibleName(
-          toolkit::Q(sheet::AccessibleName(controls, *control) + " 一覧"));
+      const QString name = toolkit::Q(sheet::AccessibleName(controls, *control) + " 一覧");
+      WhenPopupWanted(*list, [name](QAbstractItemView& popup) { popup.setAccessibleName(name); });
     }
   }
 }

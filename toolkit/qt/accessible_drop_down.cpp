@@ -12,6 +12,7 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
+#include "toolkit/qt/popup_hooks.h"
 
 namespace varneth::view {
 
@@ -55,16 +56,16 @@ class DropDownInterface final : public QAccessibleWidget, public QAccessibleValu
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
     state.expandable = true;
-    state.expanded = Combo().view()->isVisible();
+    state.expanded = WantedPopup(Combo()).isVisible();
     return state;
   }
 
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override {
-    return index == 0 ? QAccessible::queryAccessibleInterface(Combo().view()) : nullptr;
+    return index == 0 ? QAccessible::queryAccessibleInterface(&WantedPopup(Combo())) : nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child != nullptr && child->object() == Combo().view() ? 0 : -1;
+    return child != nullptr && child->object() == &WantedPopup(Combo()) ? 0 : -1;
   }
 
   QStringList actionNames() const override {

@@ -16,6 +16,7 @@
 #include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/list_keys.h"
+#include "toolkit/qt/popup_hooks.h"
 
 namespace varneth::view {
 
@@ -70,6 +71,10 @@ class DropDown final : public QComboBox {
   }
   void wheelEvent(QWheelEvent* event) override {
     if (WheelTurnsList(*this, *event)) QComboBox::wheelEvent(event);
+  }
+  void showPopup() override {
+    WantedPopup(*this);
+    QComboBox::showPopup();
   }
 
  private:

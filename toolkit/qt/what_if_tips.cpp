@@ -13,6 +13,7 @@
 #include "sheet/form1.h"
 #include "sheet/what_if_words.h"
 #include "toolkit/qt/form_view.h"
+#include "toolkit/qt/popup_hooks.h"
 #include "toolkit/qt/tool_tip.h"
 
 namespace varneth::view {
@@ -43,10 +44,12 @@ WhatIfTips::WhatIfTips(FormView& view, const sheet::Form1& form)
         widget->installEventFilter(this);
       } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         const auto* list = static_cast<const toolkit::ComboBox*>(control);
-        lists_.emplace(box->view(), list);
-        lists_.emplace(box->view()->viewport(), list);
-        box->view()->installEventFilter(this);
-        box->view()->viewport()->installEventFilter(this);
+        WhenPopupWanted(*box, [this, list](QAbstractItemView& popup) {
+          lists_.emplace(&popup, list);
+          lists_.emplace(popup.viewport(), list);
+          popup.installEventFilter(this);
+          popup.viewport()->installEventFilter(this);
+        });
         box->installEventFilter(this);
         clickables_.emplace(widget, control);
       }
