@@ -8,9 +8,10 @@
 
 namespace varneth::sheet {
 
+// The twin needs no start-up of its own (no folder read): every question first gives it the
+// form's whole state.
 WhatIf::WhatIf(const Form1& form)
     : form_(form), twin_(std::make_unique<Form1>(form.edition, form.workingFolder)) {
-  twin_->Load();
   twin_->window.SetMessageSink(
       [this](std::string_view text) { answer_.messages.emplace_back(text); });
   const std::vector<toolkit::Control*>& controls = twin_->Controls().All();
@@ -32,20 +33,21 @@ const WhatIfAnswer& WhatIf::Ask(const UserAction& action) {
     answer_.refused = "acts on files or folders: " + action.name;
     return answer_;
   }
-  CopyFormState(form_, *twin_);
+  Form1& twin = *twin_;
+  CopyFormState(form_, twin);
   for (const std::size_t i : touchedOrder_) touched_[i] = false;
   touchedOrder_.clear();
 
-  answer_.refused = Perform(*twin_, action);
+  answer_.refused = Perform(twin, action);
   std::sort(touchedOrder_.begin(), touchedOrder_.end());
   const std::vector<toolkit::Control*>& now = form_.Controls().All();
-  const std::vector<toolkit::Control*>& then = twin_->Controls().All();
+  const std::vector<toolkit::Control*>& then = twin.Controls().All();
   for (const std::size_t i : touchedOrder_) {
     if (!toolkit::SameState(*now[i], *then[i])) answer_.changes.push_back({now[i], then[i]});
   }
-  answer_.captionChanges = form_.window.Caption() != twin_->window.Caption();
-  answer_.sizeChanges = form_.window.OuterHeight() != twin_->window.OuterHeight() ||
-                        form_.window.OuterWidth() != twin_->window.OuterWidth();
+  answer_.captionChanges = form_.window.Caption() != twin.window.Caption();
+  answer_.sizeChanges = form_.window.OuterHeight() != twin.window.OuterHeight() ||
+                        form_.window.OuterWidth() != twin.window.OuterWidth();
   return answer_;
 }
 
