@@ -1,7 +1,8 @@
 // Large folders: File1 and Dir1 reread a folder of 100 000 entries, and a Save, which
 // refreshes File1 every time, among 100 000 character files. The folders are made once,
-// before the timing.
+// before the timing; the folder read alone shows what the system takes of that.
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,19 @@ void DirListRefresh(benchmark::State& state) {
   CheckListed(state, list.Entries().size());
 }
 BENCHMARK(DirListRefresh)->Unit(benchmark::kMillisecond);
+
+// The floor under both refreshes: the system reading the folder of folders, and nothing else.
+void FolderReadAlone(benchmark::State& state) {
+  const std::string path = FolderOf(true).path().toStdString();
+  std::size_t listed = 0;
+  for (auto _ : state) {
+    DIR* dir = ::opendir(path.c_str());
+    for (listed = 0; ::readdir(dir) != nullptr;) ++listed;
+    ::closedir(dir);
+  }
+  CheckListed(state, listed);
+}
+BENCHMARK(FolderReadAlone)->Unit(benchmark::kMillisecond);
 
 void SaveAmongManyFiles(benchmark::State& state) {
   sheet::Form1 form(sheet::Edition::Full, FolderOf(false).path().toStdString());

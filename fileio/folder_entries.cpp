@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <utility>
+
+#include "fileio/byte_order.h"
 
 namespace varneth::fileio {
 
@@ -25,35 +27,25 @@ bool IsOfKind(int folder, const dirent& entry, EntryKind kind) {
   return kind == EntryKind::File ? S_ISREG(info.st_mode) : S_ISDIR(info.st_mode);
 }
 
-// Sorting 100 000 names costs more in string comparisons than in anything else: each name
-// is ordered by its first eight bytes as one number first (names hold no NUL, so a shorter
-// name pads with zeros and still comes first), and only equal heads compare the rest.
-struct SortKey {
-  std::uint64_t head = 0;
-  std::string_view name;
-};
-
-SortKey KeyOf(std::string_view name) {
-  SortKey key{.head = 0, .name = name};
-  for (std::size_t i = 0; i < 8; ++i) {
-    const auto byte = i < name.size() ? static_cast<unsigned char>(name[i]) : 0u;
-    key.head = key.head << 8 | byte;
-  }
-  return key;
-}
-
-bool operator<(const SortKey& a, const SortKey& b) {
-  if (a.head != b.head) return a.head < b.head;
-  return a.name < b.name;
-}
-
 }  // namespace
 
 bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  const auto same = [](char p, char n) { return p == '?' || Lower(p) == Lower(n); };
+  // What follows the last star must end the name: it is matched there at once, which spares
+  // the walk below its tries at every position of the name ("*.ary").
+  if (const std::size_t last = pattern.rfind('*'); last != std::string_view::npos) {
+    const std::string_view tail = pattern.substr(last + 1);
+    if (tail.size() > name.size()) return false;
+    const std::string_view end = name.substr(name.size() - tail.size());
+    if (!std::equal(tail.begin(), tail.end(), end.begin(), same)) return false;
+    name.remove_suffix(tail.size());
+    pattern = pattern.substr(0, last + 1);
+  }
   // The classic greedy match with one point to go back to: linear in practice.
   std::size_t n = 0, p = 0, star = std::string_view::npos, resume = 0;
   while (n < name.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || Lower(pattern[p]) == Lower(name[n]))) {
+    if (p + 1 == pattern.size() && pattern[p] == '*') return true;
+    if (p < pattern.size() && pattern[p] != '*' && same(pattern[p], name[n])) {
       ++n;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -70,29 +62,34 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-std::vector<std::string> FolderEntries(const std::string& folder, EntryKind kind,
-                                       std::string_view pattern) {
+void ListFolder(const std::string& folder, EntryKind kind, std::string_view pattern,
+                std::string_view prefix, std::size_t first, std::vector<std::string>& names) {
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return {};
+  if (!dir) {
+    names.resize(first);
+    return;
+  }
   // The names, one after another in one block: readdir reuses its entry.
   std::string block;
-  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  std::vector<NameSpan> spans;
   const int fd = ::dirfd(dir.get());
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
     if (name.front() == '.' || !MatchesPattern(name, pattern)) continue;
     if (!IsOfKind(fd, *entry, kind)) continue;
-    spans.emplace_back(block.size(), name.size());
+    const auto offset = static_cast<std::uint32_t>(block.size());
     block += name;
+    spans.push_back(SpanOf(block, offset, static_cast<std::uint32_t>(name.size())));
   }
-  std::vector<SortKey> keys;
-  keys.reserve(spans.size());
-  for (const auto& [offset, length] : spans) keys.push_back(KeyOf({block.data() + offset, length}));
-  std::sort(keys.begin(), keys.end());
-  std::vector<std::string> names;
-  names.reserve(keys.size());
-  for (const SortKey& key : keys) names.emplace_back(key.name);
-  return names;
+  SortInByteOrder(spans, block);
+  // Assigned into the strings the list already has: a refresh of a large folder frees and
+  // allocates almost nothing.
+  names.resize(first + spans.size());
+  auto into = names.begin() + static_cast<std::ptrdiff_t>(first);
+  for (const NameSpan& span : spans) {
+    into->assign(prefix).append(block, span.offset, span.length);
+    ++into;
+  }
 }
 
 }  // namespace varneth::fileio

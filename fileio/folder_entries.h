@@ -1,8 +1,10 @@
 #pragma once
 // The names in one folder, read straight from the directory without a stat per entry where
-// the directory tells the kind itself, so that a folder of 100 000 entries lists in a few
-// milliseconds. Hidden names (a leading ".") are left out, as file dialogs do.
+// the directory tells the kind itself, so that listing a folder of 100 000 entries costs
+// little more than the system's reading of it. Hidden names (a leading ".") are left out,
+// as file dialogs do.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +16,11 @@ enum class EntryKind {
   Folder,  // folders and links to them, without "." and ".."
 };
 
-// Names of that kind matching the pattern ('*' any run, '?' one byte, letters in either
-// case), in ascending byte order. An unreadable folder gives none.
-std::vector<std::string> FolderEntries(const std::string& folder, EntryKind kind,
-                                       std::string_view pattern);
+// The names of that kind matching the pattern ('*' any run, '?' one byte, letters in either
+// case), in ascending byte order, each after `prefix`: they replace what `names` holds from
+// position `first` on, reusing its strings. An unreadable folder gives none.
+void ListFolder(const std::string& folder, EntryKind kind, std::string_view pattern,
+                std::string_view prefix, std::size_t first, std::vector<std::string>& names);
 
 // The wildcard match on its own.
 bool MatchesPattern(std::string_view name, std::string_view pattern);

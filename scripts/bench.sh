@@ -45,8 +45,8 @@ echo
     files = time["FileListRefresh"]; dirs = time["DirListRefresh"]
     printf "File1 refresh of 100 000 entries: %.1f ms (target <= 50 ms): %s\n", files,
            files <= 50 ? "met" : "MISSED"
-    printf "Dir1 refresh of 100 000 entries: %.1f ms (target <= 50 ms): %s\n", dirs,
-           dirs <= 50 ? "met" : "MISSED"
+    printf "Dir1 refresh of 100 000 entries: %.1f ms (target <= 50 ms): %s; the folder read alone: %.1f ms\n",
+           dirs, dirs <= 50 ? "met" : "MISSED", time["FolderReadAlone"]
     whatif = time["WhatIfStrPlus/variable"]
     printf "what-if of the STR \"+\" click in Lv可変: %.2f us (target <= 50 us): %s\n", whatif,
            whatif <= 50 ? "met" : "MISSED"

@@ -46,11 +46,12 @@ bool FileList::SetFolder(std::string folder) {
 bool FileList::Refresh() {
   const std::string selected = FileName();
   const bool readable = ReadableFolder(folder_);
-  items_.clear();
   listIndex_ = -1;
-  if (readable) {
+  if (!readable) {
+    items_.clear();
+  } else {
     // Names in ascending byte order of their UTF-8 form, independent of the locale.
-    items_ = fileio::FolderEntries(folder_, fileio::EntryKind::File, pattern_);
+    fileio::ListFolder(folder_, fileio::EntryKind::File, pattern_, {}, 0, items_);
     const auto it = std::lower_bound(items_.begin(), items_.end(), selected);
     if (!selected.empty() && it != items_.end() && *it == selected) {
       listIndex_ = static_cast<int>(it - items_.begin());
@@ -80,19 +81,15 @@ bool DirList::SetPath(const std::string& path) {
 }
 
 void DirList::Refresh() {
-  entries_.clear();
   // The way down from the root: "/", "/home", "/home/user", ...
   QDir walk(Q(path_));
   std::vector<std::string> ancestors;
   do {
     ancestors.push_back(S(walk.absolutePath()));
   } while (walk.cdUp());
-  entries_.assign(ancestors.rbegin(), ancestors.rend());
   const std::string prefix = path_.ends_with('/') ? path_ : path_ + "/";
-  const std::vector<std::string> names =
-      fileio::FolderEntries(path_, fileio::EntryKind::Folder, "*");
-  entries_.reserve(entries_.size() + names.size());
-  for (const std::string& name : names) entries_.push_back(prefix + name);
+  fileio::ListFolder(path_, fileio::EntryKind::Folder, "*", prefix, ancestors.size(), entries_);
+  std::move(ancestors.rbegin(), ancestors.rend(), entries_.begin());
   Changed();
 }
 
