@@ -5,10 +5,12 @@
 // position j is the job level minus 1.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 #include "data/column_layout.h"
+#include "data/tables.h"
 
 namespace varneth::data {
 
@@ -16,25 +18,30 @@ inline constexpr int TopJobLevel = 50;
 inline constexpr int NoviceTopJobLevel = 10;
 inline constexpr int JobBonusStride = TopJobLevel * kStats;  // entries per job
 
+// Each table below ends with one zero entry past its last, as the job tables do.
+inline constexpr std::size_t kJobBonusMaxSize = (kLastJob + 1) * kStats + 1;
+inline constexpr std::size_t kJobBonusTableSize = kLastJob * JobBonusStride + 1;
+
 // The bonus at the top job level, at 6 x job id + s. Each reader keeps to its own table:
 // the "Wizerd" LUK entry here is 4, while `JobBonusTable` reaches only 2 at job level 50.
-inline constexpr std::array<std::int16_t, 79> JobBonusMax = {0, 0,  0,  0,  0,  0,  // Novice
-                                                             7, 2,  4,  0,  3,  2,  // Swordman
-                                                             4, 4,  2,  1,  4,  3,  // Thief
-                                                             3, 3,  1,  2,  7,  2,  // Archer
-                                                             0, 4,  0,  8,  3,  3,  // Magician
-                                                             3, 2,  3,  3,  3,  4,  // Acolyte
-                                                             5, 1,  4,  1,  5,  2,  // Marchant
-                                                             8, 2,  10, 0,  6,  4,  // Knight
-                                                             6, 10, 2,  4,  8,  0,  // Assasin
-                                                             4, 6,  2,  4,  10, 4,  // Hunter
-                                                             1, 8,  1,  12, 6,  4,  // Wizerd
-                                                             5, 4,  5,  5,  4,  7,  // Priest
-                                                             6, 2,  6,  2,  12, 2,  // BlackSmith
-                                                             0};
+inline constexpr std::array<std::int16_t, kJobBonusMaxSize> JobBonusMax = {
+    0, 0,  0,  0,  0,  0,  // Novice
+    7, 2,  4,  0,  3,  2,  // Swordman
+    4, 4,  2,  1,  4,  3,  // Thief
+    3, 3,  1,  2,  7,  2,  // Archer
+    0, 4,  0,  8,  3,  3,  // Magician
+    3, 2,  3,  3,  3,  4,  // Acolyte
+    5, 1,  4,  1,  5,  2,  // Marchant
+    8, 2,  10, 0,  6,  4,  // Knight
+    6, 10, 2,  4,  8,  0,  // Assasin
+    4, 6,  2,  4,  10, 4,  // Hunter
+    1, 8,  1,  12, 6,  4,  // Wizerd
+    5, 4,  5,  5,  4,  7,  // Priest
+    6, 2,  6,  2,  12, 2,  // BlackSmith
+    0};
 
 // "Novice" grants nothing at any of its 10 job levels; at 6 x j + s.
-inline constexpr std::array<std::int16_t, 301> NoviceJobBonus{};
+inline constexpr std::array<std::int16_t, JobBonusStride + 1> NoviceJobBonus{};
 
 namespace detail {
 
@@ -89,8 +96,8 @@ inline constexpr std::array<JobRiseLevels, 12> JobBonusRiseLevels = {{
 }};
 
 // The bonus at job level L is the number of rise levels up to L.
-constexpr std::array<std::int16_t, 3601> BuildJobBonusTable() {
-  std::array<std::int16_t, 3601> table{};
+constexpr std::array<std::int16_t, kJobBonusTableSize> BuildJobBonusTable() {
+  std::array<std::int16_t, kJobBonusTableSize> table{};
   for (std::size_t job = 0; job < JobBonusRiseLevels.size(); ++job) {
     for (std::size_t stat = 0; stat < kStats; ++stat) {
       for (const std::uint8_t rise : JobBonusRiseLevels[job][stat]) {
@@ -107,7 +114,8 @@ constexpr std::array<std::int16_t, 3601> BuildJobBonusTable() {
 }  // namespace detail
 
 // Jobs 1..12, at 300 x (job id - 1) + 6 x j + s.
-inline constexpr std::array<std::int16_t, 3601> JobBonusTable = detail::BuildJobBonusTable();
+inline constexpr std::array<std::int16_t, kJobBonusTableSize> JobBonusTable =
+    detail::BuildJobBonusTable();
 
 // The bonus as every reader looks it up: "Novice" from `NoviceJobBonus`, jobs 1..12 from
 // `JobBonusTable`. The index is formed as the readers form it; no job, or an index outside
