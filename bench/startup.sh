@@ -1,8 +1,8 @@
 #!/bin/sh
 # Start-up of Varneth3 against an empty Qt window of the same size, side by side in one run
-# under one Xvfb: from the moment before the process starts to its window being mapped, and
-# the peak resident memory, each program run in turn so both meet the same machine state.
-# Prints the medians and their ratios.
+# under one Xvfb: from the moment before the process starts to its window being mapped and to
+# its first picture reaching the X server, and the peak resident memory, each program run in
+# turn so both meet the same machine state. Prints the medians and their ratios.
 #   bench/startup.sh [build-folder] [runs]     (default: build, 21 runs)
 # The build folder must be configured with -DVARNETH_BUILD_BENCH=ON (bench/startup/).
 set -eu
@@ -47,14 +47,13 @@ median() {  # file, column
   cut -d' ' -f"$2" "$1" | sort -n |
     awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-empty_ms=$(median "$work/empty" 1)
-empty_kb=$(median "$work/empty" 2)
-planner_ms=$(median "$work/planner" 1)
-planner_kb=$(median "$work/planner" 2)
-awk -v runs="$runs" -v em="$empty_ms" -v ek="$empty_kb" -v pm="$planner_ms" \
-    -v pk="$planner_kb" 'BEGIN {
-  printf "medians of %d runs each     start to mapped   peak memory\n", runs
-  printf "empty Qt window               %8.1f ms   %8.1f MB\n", em, ek / 1024
-  printf "Varneth3                      %8.1f ms   %8.1f MB\n", pm, pk / 1024
-  printf "Varneth3 / empty               %8.2f x    %8.2f x\n", pm / em, pk / ek
+# Each line of a probe: milliseconds to mapped, to the first paint, peak kilobytes.
+awk -v runs="$runs" -v em="$(median "$work/empty" 1)" -v ep="$(median "$work/empty" 2)" \
+    -v ek="$(median "$work/empty" 3)" -v pm="$(median "$work/planner" 1)" \
+    -v pp="$(median "$work/planner" 2)" -v pk="$(median "$work/planner" 3)" 'BEGIN {
+  printf "medians of %d runs each     start to mapped   to first paint   peak memory\n", runs
+  printf "empty Qt window               %8.1f ms      %8.1f ms    %8.1f MB\n", em, ep, ek / 1024
+  printf "Varneth3                      %8.1f ms      %8.1f ms    %8.1f MB\n", pm, pp, pk / 1024
+  printf "Varneth3 / empty               %8.2f x       %8.2f x     %8.2f x\n", pm / em, pp / ep,
+    pk / ek
 }'
