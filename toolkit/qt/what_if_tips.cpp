@@ -34,7 +34,7 @@ QPoint Below(const QWidget& widget, const QRect& area) {
 }  // namespace
 
 WhatIfTips::WhatIfTips(FormView& view, const sheet::Form1& form)
-    : QObject(&view), view_(view), form_(form), whatIf_(form) {
+    : QObject(&view), view_(view), form_(form) {
   for (int c = 0; c < data::kColumns; ++c) {
     for (const toolkit::Control* control : sheet::ColumnControls(form, c)) {
       QWidget* widget = view.WidgetOf(*control);
@@ -59,11 +59,17 @@ WhatIfTips::WhatIfTips(FormView& view, const sheet::Form1& form)
   QObject::connect(key, &QShortcut::activated, this, [this] { ShowFocusedTip(); });
 }
 
+sheet::WhatIf& WhatIfTips::Twin() {
+  if (!whatIf_) whatIf_.emplace(form_);
+  return *whatIf_;
+}
+
 QString WhatIfTips::Tip(const sheet::UserAction& action, const toolkit::Control& control) {
-  const sheet::WhatIfAnswer& answer = whatIf_.Ask(action);
+  sheet::WhatIf& twin = Twin();
+  const sheet::WhatIfAnswer& answer = twin.Ask(action);
   if (answer.refused) return {};
   return WhatIfToolTip(sheet::ColumnOfControl(form_, control),
-                       sheet::WhatIfLines(form_, answer, whatIf_.Outcome()));
+                       sheet::WhatIfLines(form_, answer, twin.Outcome()));
 }
 
 QString WhatIfTips::ClickTip(const toolkit::Control& control) {

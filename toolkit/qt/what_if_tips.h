@@ -3,8 +3,10 @@
 // bonus buttons, the check boxes, the option buttons and "初期化" of a column when the pointer
 // rests on them, and on the entries of a column's open drop-down list; F1 shows the same for
 // the focused control (or the highlighted entry of an open list). The answer comes from the
-// headless what-if, asked when the tooltip is wanted.
+// headless what-if, asked when the tooltip is wanted; its twin of the form is built for the
+// first tooltip, not as the window starts.
 
+#include <optional>
 #include <unordered_map>
 
 #include <QObject>
@@ -42,10 +44,11 @@ class WhatIfTips final : public QObject {
  private:
   QString Tip(const sheet::UserAction& action, const toolkit::Control& control);
   bool ShowEntryTip(QAbstractItemView& entries, const toolkit::ComboBox& list, int row);
+  sheet::WhatIf& Twin();
 
   FormView& view_;
   const sheet::Form1& form_;
-  sheet::WhatIf whatIf_;
+  std::optional<sheet::WhatIf> whatIf_;
   std::unordered_map<const QObject*, const toolkit::Control*> clickables_;  // by widget
   // The open list's entries (their view, and its viewport) by the list they belong to.
   std::unordered_map<const QObject*, const toolkit::ComboBox*> lists_;
