@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -35,7 +36,7 @@ class AccessibleTreeTest : public WindowTest, public ::testing::WithParamInterfa
   AccessibleTreeTest() : WindowTest(GetParam()) {}
 
   QAccessibleInterface* InterfaceOf(const toolkit::Control& control) const {
-    return QAccessible::queryAccessibleInterface(view->WidgetOf(control));
+    return QAccessible::queryAccessibleInterface(view->ObjectOf(control));
   }
 };
 
@@ -67,6 +68,43 @@ TEST_P(AccessibleTreeTest, EveryControlIsNamedAsTheFormNamesItAndNoNameTwice) {
         wrong.push_back(NameOf(*control) + " popup shares a name");
       }
     }
+  }
+  EXPECT_THAT(wrong, IsEmpty());
+}
+
+// The tree as a screen reader walks it, down from the window: every control is met once, and
+// the window and its frames, which hold the labels they draw, agree with their children on
+// where each child stands; a point on a label no widget covers finds the label.
+TEST_P(AccessibleTreeTest, WalkingDownFromTheWindowMeetsEveryControlOnce) {
+  std::map<QString, int> met;
+  std::vector<std::string> wrong;
+  const std::function<void(QAccessibleInterface&)> walk = [&](QAccessibleInterface& holder) {
+    const bool ours = holder.object() == view.get() || holder.role() == QAccessible::Grouping;
+    for (int i = 0; i < holder.childCount(); ++i) {
+      QAccessibleInterface* child = holder.child(i);
+      if (child == nullptr) continue;
+      ++met[child->text(QAccessible::Name)];
+      if (ours &&
+          (holder.indexOfChild(child) != i || child->parent()->object() != holder.object())) {
+        wrong.push_back(child->text(QAccessible::Name).toStdString() + ": not where it stands");
+      }
+      if (ours && child->role() == QAccessible::StaticText) {
+        const QPoint centre = child->rect().center();
+        auto* surface = qobject_cast<QWidget*>(holder.object());
+        const QAccessibleInterface* found = holder.childAt(centre.x(), centre.y());
+        if (surface->childAt(surface->mapFromGlobal(centre)) == nullptr && found != child) {
+          wrong.push_back(child->text(QAccessible::Name).toStdString() +
+                          ": not found at its place");
+        }
+      }
+      walk(*child);
+    }
+  };
+  walk(*QAccessible::queryAccessibleInterface(view.get()));
+  for (const toolkit::Control* control : form->Controls().All()) {
+    const QString name = toolkit::Q(sheet::AccessibleName(form->Controls(), *control));
+    if (met[name] != 1)
+      wrong.push_back(NameOf(*control) + " met " + std::to_string(met[name]) + "x");
   }
   EXPECT_THAT(wrong, IsEmpty());
 }

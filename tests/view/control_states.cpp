@@ -5,13 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "toolkit/qt/label_look.h"
 #include "toolkit/shown_text.h"
 
 namespace varneth::view::testing {
@@ -55,17 +55,19 @@ std::string ComboShown(const QComboBox& combo) {
   return Joined(items) + " @" + std::to_string(combo.currentIndex());
 }
 
+// What the model shows and what the label shows, painted or by its widget.
+std::pair<std::string, std::string> LabelPair(const toolkit::Control& c, const LabelLook& label) {
+  // A label in the default font shows its spaces as three-per-em spaces.
+  QString shown = label.Text();
+  shown.replace(QChar(0x2004), QLatin1Char(' '));
+  return {ModelText(c), shown.toStdString()};
+}
+
 // What the model shows and what the widget shows, in one form; both empty for a control
 // that shows nothing that changes.
 std::pair<std::string, std::string> ShownPair(const toolkit::Control& c, const QWidget& w) {
   auto text = [](const QString& s) { return s.toStdString(); };
   switch (c.GetKind()) {
-    case Kind::Label: {
-      // A label in the default font shows its spaces as three-per-em spaces.
-      QString shown = qobject_cast<const QLabel*>(&w)->text();
-      shown.replace(QChar(0x2004), QLatin1Char(' '));
-      return {ModelText(c), text(shown)};
-    }
     case Kind::TextBox: {
       if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&w)) {
         QString shown = memo->toPlainText();
@@ -110,6 +112,7 @@ std::pair<std::string, std::string> ShownPair(const toolkit::Control& c, const Q
       }
       return {Joined(names), Joined(shown)};
     }
+    case Kind::Label:  // read through its look (LabelPair)
     case Kind::Frame:
     case Kind::Line: return {};
   }
@@ -136,11 +139,12 @@ std::vector<std::string> WidgetsNotShowingModel(const FormView& view, sheet::For
   std::vector<std::string> out;
   for (const toolkit::Control* c : form.Controls().All()) {
     const QWidget* widget = view.WidgetOf(*c);
-    if (widget == nullptr) {
-      out.push_back(NameOf(*c) + ": no widget");
+    const LabelLook* label = view.LabelOf(*c);
+    if (widget == nullptr && label == nullptr) {
+      out.push_back(NameOf(*c) + ": not shown");
       continue;
     }
-    const auto [model, shown] = ShownPair(*c, *widget);
+    const auto [model, shown] = label != nullptr ? LabelPair(*c, *label) : ShownPair(*c, *widget);
     if (model != shown) {
       out.push_back(NameOf(*c) + ": \"" + model + "\" shown as \"" + shown + "\"");
     }

@@ -6,16 +6,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
-#include <QLabel>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include "tests/view/window_fixture.h"
 #include "toolkit/qt/fitted_text.h"
+#include "toolkit/qt/label_look.h"
 
 namespace varneth::view::testing {
 
@@ -39,50 +44,70 @@ bool IsBonus(const toolkit::Control& control) {
 
 // Where the first widget drawn over the label's right end, across at least half its line,
 // begins, in the label's pixels.
-int ClearWidth(const QWidget& label) {
+int ClearWidth(const QWidget& surface, const QRect& label) {
   int clear = label.width();
-  for (const QObject* child : label.parentWidget()->children()) {
+  for (const QObject* child : surface.children()) {
     const auto* other = qobject_cast<const QWidget*>(child);
-    if (other == nullptr || qobject_cast<const QLabel*>(other) != nullptr ||
+    if (other == nullptr || dynamic_cast<const ShowsLabel*>(other) != nullptr ||
         other->testAttribute(Qt::WA_TransparentForMouseEvents)) {
       continue;
     }
     const QRect cover = other->geometry();
-    const QRect own = label.geometry();
-    const QRect beside = cover.intersected(own);
-    if (2 * beside.height() >= own.height() && cover.left() > own.left() &&
-        cover.right() >= own.right()) {
-      clear = std::min(clear, cover.left() - own.left());
+    const QRect beside = cover.intersected(label);
+    if (2 * beside.height() >= label.height() && cover.left() > label.left() &&
+        cover.right() >= label.right()) {
+      clear = std::min(clear, cover.left() - label.left());
     }
   }
   return clear;
 }
 
+// A figure or caption as the view draws it, from a field's widget or a label's look.
+struct Shown {
+  FittedText drawn;
+  QRect area;  // of the text, in the control's pixels
+  QFont font;
+  int height;
+  QString toolTip;
+  int clearWidth;  // what the widgets over a left-aligned label leave free; -1 for a field
+};
+
 class FitTest : public WindowTest, public ::testing::WithParamInterface<sheet::Edition> {
  public:
   FitTest() : WindowTest(GetParam()) {}
 
-  // The text as the widget draws it, checked against its box; a failure names the control.
-  void Check(const toolkit::Control& control, const QString& whole) {
+  Shown ShownOf(const toolkit::Control& control) const {
+    if (const LabelLook* label = view->LabelOf(control)) {
+      const bool left = !(label->Alignment() & Qt::AlignRight);
+      const QWidget& surface = control.parent != nullptr ? *view->WidgetOf(*control.parent) : *view;
+      return {label->Drawn(),   label->TextArea(),
+              label->Font(),    label->Geometry().height(),
+              label->ToolTip(), left ? ClearWidth(surface, label->Geometry()) : -1};
+    }
     QWidget* widget = view->WidgetOf(control);
     const auto* fitting = dynamic_cast<const FittingWidget*>(widget);
-    ASSERT_NE(fitting, nullptr) << control.Name();
+    if (fitting == nullptr) throw std::runtime_error(control.Name() + " draws no fitted text");
+    return {fitting->Drawn(), fitting->TextArea(), widget->font(),
+            widget->height(), widget->toolTip(),   -1};
+  }
+
+  // The text as the control is drawn, checked against its box; a failure names the control.
+  void Check(const toolkit::Control& control, const QString& whole) {
+    const Shown shown = ShownOf(control);
     const std::string where =
         control.Name() + "(" + std::to_string(control.Index()) + ") " + whole.toStdString();
-    const FittedText drawn = fitting->Drawn();
-    const QRect area = fitting->TextArea();
-    const double width =
-        QFontMetricsF(FittedFont(widget->font(), drawn)).horizontalAdvance(drawn.text);
+    const FittedText& drawn = shown.drawn;
+    const QRect& area = shown.area;
+    const double width = QFontMetricsF(FittedFont(shown.font, drawn)).horizontalAdvance(drawn.text);
     // The two-line labels ("攻撃速度") are as high as one and a half lines and more.
-    const bool oneLine = 2 * widget->height() < 3 * QFontMetrics(widget->font()).lineSpacing();
+    const bool oneLine = 2 * shown.height < 3 * QFontMetrics(shown.font).lineSpacing();
     if (oneLine) {
       EXPECT_LE(std::ceil(width), area.width())
           << where << " drawn as " << drawn.text.toStdString();
     }
     EXPECT_GE(drawn.stretch, kMinStretch) << where;
-    if (qobject_cast<QLabel*>(widget) != nullptr && oneLine &&
-        !(qobject_cast<QLabel*>(widget)->alignment() & Qt::AlignRight)) {
-      EXPECT_LE(area.left() + std::ceil(width), ClearWidth(*widget))
+    if (shown.clearWidth >= 0 && oneLine) {
+      EXPECT_LE(area.left() + std::ceil(width), shown.clearWidth)
           << where << " lies under a button";
     }
     if (drawn.text != whole) {
@@ -108,7 +133,7 @@ class FitTest : public WindowTest, public ::testing::WithParamInterface<sheet::E
           << where << ": the exponent is lost";
     }
     if (drawn.Fitted()) {
-      EXPECT_TRUE(widget->toolTip().contains(whole)) << where;
+      EXPECT_TRUE(shown.toolTip.contains(whole)) << where;
     }
   }
 };
@@ -126,9 +151,7 @@ TEST_P(FitTest, EveryFigureOfEveryColumnIsDrawnWholeNarrowerOrMarked) {
       }
     } else if (auto* label = dynamic_cast<toolkit::Label*>(control)) {
       // The caption as the label shows it (a default-font label widens its spaces).
-      const auto shown = [this, label] {
-        return Widget<QLabel>(label->Name(), label->Index())->text();
-      };
+      const auto shown = [this, label] { return view->LabelOf(*label)->Text(); };
       Check(*label, shown());
       for (const char* bonus : kBonuses) {
         if (!IsBonus(*label)) break;
@@ -175,6 +198,34 @@ TEST(FitText, AShortenedMantissaIsRounded) {
 
 INSTANTIATE_TEST_SUITE_P(Editions, FitTest,
                          ::testing::Values(sheet::Edition::Full, sheet::Edition::Compact));
+
+// A label drawn narrower holds its whole caption in the tooltip where the pointer rests on it;
+// where a widget covers the label (the field right of "MATK"), the label says nothing, nor does
+// a label drawn whole ("HP        /t").
+TEST_F(WindowTest, ALabelTellsItsWholeCaptionWhereThePointerRestsOnIt) {
+  const LabelLook& matk = LabelOf("Label7", 0);
+  ASSERT_TRUE(matk.Drawn().Fitted()) << "MATK is drawn narrower in its box";
+  const QPoint rightEnd = matk.Geometry().topRight() + QPoint(0, matk.Geometry().height() / 2);
+  ASSERT_NE(view->childAt(rightEnd), nullptr) << "a field covers the right end of MATK";
+  struct Case {
+    QPoint at;  // in the window
+    bool told;
+  };
+  const std::vector<Case> cases = {
+      {matk.Geometry().topLeft() + QPoint(2, 2), true},
+      {rightEnd, false},
+      {LabelOf("Label18", 0).Geometry().topLeft() + QPoint(2, 2), false}};
+  for (const Case& c : cases) {
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QWidget* under = view->childAt(c.at);
+    QWidget* target = under != nullptr ? under : view.get();
+    QHelpEvent rest(QEvent::ToolTip, target->mapFrom(view.get(), c.at), view->mapToGlobal(c.at));
+    QApplication::sendEvent(target, &rest);
+    EXPECT_EQ(QToolTip::isVisible() && QToolTip::text().contains(QStringLiteral("MATK")), c.told)
+        << c.at.x() << "," << c.at.y();
+  }
+}
 
 TEST_F(WindowTest, AFieldLeftAfterEditingLooksAsBeforeIt) {
   // "0.993" is wider than the cast time field: while edited it scrolls to its caret, and

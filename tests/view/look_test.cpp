@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -37,7 +36,7 @@ TEST_F(WindowTest, ControlsGetTheirFaceAndSize) {
       {"Combo3", 0, "IPAPGothic", 12},
   };
   for (const Case& c : cases) {
-    const QFontInfo face(WidgetOf(c.name, c.index)->font());
+    const QFontInfo face(FontOf(c.name, c.index));
     EXPECT_EQ(face.family(), QString::fromLatin1(c.family)) << c.name;
     EXPECT_EQ(face.pixelSize(), c.pixels) << c.name;
   }
@@ -49,13 +48,15 @@ TEST_F(WindowTest, EveryCaptionCharacterIsInItsFace) {
   std::vector<std::string> missing;
   for (const toolkit::Control* control : form->Controls().All()) {
     QWidget* widget = view->WidgetOf(*control);
+    const LabelLook* label = view->LabelOf(*control);
     QStringList texts;
-    if (auto* label = qobject_cast<QLabel*>(widget)) texts << label->text();
+    if (label != nullptr) texts << label->Text();
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) texts << button->text();
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
       for (int i = 0; i < combo->count(); ++i) texts << combo->itemText(i);
     }
-    const QFontMetrics metrics(QFont(QFontInfo(widget->font()).family(), 9));
+    const QFont font = label != nullptr ? label->Font() : widget->font();
+    const QFontMetrics metrics(QFont(QFontInfo(font).family(), 9));
     for (const QString& text : texts) {
       for (const char32_t ch : text.toUcs4()) {
         if (!metrics.inFontUcs4(ch)) {
@@ -73,16 +74,16 @@ TEST_F(WindowTest, EveryCaptionCharacterIsInItsFace) {
 TEST_F(WindowTest, TheTickLabelsReachPastTheirFields) {
   for (int c = 0; c < 3; ++c) {
     for (auto [label, field] : {std::pair{"Label18", "Text16"}, {"Label19", "Text17"}}) {
-      auto* caption = Widget<QLabel>(label, c);
-      QString head = caption->text();
+      const LabelLook& caption = LabelOf(label, c);
+      QString head = caption.Text();
       head.chop(2);  // "/t"
-      const QFontMetrics metrics(caption->font());
-      const int slashAt = caption->x() + metrics.horizontalAdvance(head);
-      const int tailEnd = caption->x() + metrics.horizontalAdvance(caption->text());
+      const QFontMetrics metrics(caption.Font());
+      const int slashAt = caption.Geometry().x() + metrics.horizontalAdvance(head);
+      const int tailEnd = caption.Geometry().x() + metrics.horizontalAdvance(caption.Text());
       QWidget* box = WidgetOf(field, c);
       EXPECT_EQ(view->childAt(box->geometry().center()), box) << field << " is under " << label;
       EXPECT_GT(slashAt, box->geometry().right()) << label << " " << c;
-      EXPECT_LE(tailEnd, caption->geometry().right() + 1) << label << " " << c;
+      EXPECT_LE(tailEnd, caption.Geometry().right() + 1) << label << " " << c;
     }
   }
 }

@@ -50,6 +50,28 @@ void WindowTest::SetUp() {
   ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
 }
 
+const LabelLook* WindowTest::FindLabel(const std::string& name, int index) const {
+  const toolkit::Control* control = form->Controls().Find(name, index);
+  return control != nullptr ? view->LabelOf(*control) : nullptr;
+}
+
+const LabelLook& WindowTest::LabelOf(const std::string& name, int index) const {
+  const LabelLook* look = FindLabel(name, index);
+  if (look == nullptr)
+    throw std::runtime_error(name + "(" + std::to_string(index) + ") is no label");
+  return *look;
+}
+
+QRect WindowTest::GeometryOf(const std::string& name, int index) const {
+  const LabelLook* look = FindLabel(name, index);
+  return look != nullptr ? look->Geometry() : WidgetOf(name, index)->geometry();
+}
+
+QFont WindowTest::FontOf(const std::string& name, int index) const {
+  const LabelLook* look = FindLabel(name, index);
+  return look != nullptr ? look->Font() : WidgetOf(name, index)->font();
+}
+
 QWidget* WindowTest::WidgetOf(const std::string& name, int index) const {
   const toolkit::Control* control = form->Controls().Find(name, index);
   QWidget* widget = control != nullptr ? view->WidgetOf(*control) : nullptr;

@@ -17,6 +17,7 @@
 
 #include "sheet/form1.h"
 #include "toolkit/qt/form_view.h"
+#include "toolkit/qt/label_look.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -45,10 +46,16 @@ class WindowTest : public ::testing::Test {
   explicit WindowTest(sheet::Edition edition = sheet::Edition::Full) : edition_(edition) {}
   void SetUp() override;
 
-  // The widget of a control; throws (failing the test) when the control does not exist.
+  // The widget of a control; throws (failing the test) when the control does not exist or
+  // has no widget (a painted label).
   QWidget* WidgetOf(const std::string& name, int index) const;
   template <class W>
   W* Widget(const std::string& name, int index) const;
+  // How a label is shown, painted or by its widget; throws when there is no such label.
+  const LabelLook& LabelOf(const std::string& name, int index) const;
+  // Where a control stands in its window or frame, and its font, painted label or widget.
+  QRect GeometryOf(const std::string& name, int index) const;
+  QFont FontOf(const std::string& name, int index) const;
 
   // A left click, at the point or the centre of the widget.
   void Click(const std::string& name, int index) const;
@@ -67,6 +74,9 @@ class WindowTest : public ::testing::Test {
   WorkingFolder folder;
   std::unique_ptr<sheet::Form1> form;  // declared before the view: the view goes first
   std::unique_ptr<FormView> view;
+
+ private:
+  const LabelLook* FindLabel(const std::string& name, int index) const;
 };
 
 template <class W>

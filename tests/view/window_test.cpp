@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,10 +78,10 @@ TEST_F(WindowTest, Check32RelabelsTheTargetBlockOfItsColumn) {
     Click("Check32", c.column);
     int k = 0;
     for (const char* name : {"Label22", "Label23", "Label9"}) {
-      EXPECT_EQ(Widget<QLabel>(name, 0)->text(), Q(c.column0[k++])) << name << " " << c.column;
+      EXPECT_EQ(LabelOf(name, 0).Text(), Q(c.column0[k++])) << name << " " << c.column;
     }
   }
-  EXPECT_EQ(Widget<QLabel>("Label22", 2)->text(), Q(" DEF"));
+  EXPECT_EQ(LabelOf("Label22", 2).Text(), Q(" DEF"));
 }
 
 TEST_F(WindowTest, WidgetsStandWhereTheTablesPutThem) {
@@ -110,7 +109,7 @@ TEST_F(WindowTest, WidgetsStandWhereTheTablesPutThem) {
       {"Line2", 1, {280, 312, 9, 1}},      // (4200, 4680) to (4320, 4680)
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WidgetOf(c.name, c.index)->geometry(), c.pixels) << c.name << "(" << c.index << ")";
+    EXPECT_EQ(GeometryOf(c.name, c.index), c.pixels) << c.name << "(" << c.index << ")";
   }
   EXPECT_EQ(WidgetOf("Option2", 7)->parentWidget(), WidgetOf("Frame2", 1));
   EXPECT_EQ(WidgetOf("Option1", 1)->parentWidget(), WidgetOf("Frame1", 0));

@@ -10,6 +10,7 @@
 #include "sheet/accessible_names.h"
 #include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
+#include "toolkit/qt/painted_labels.h"
 #include "toolkit/qt/popup_hooks.h"
 
 namespace varneth::view {
@@ -33,7 +34,7 @@ T* Bound(const QObject& object, const char* property) {
 enum class Describer { Qt, Control, DropDown };
 
 Describer DescriberOf(const QString& className) {
-  for (const char* own : {"QLabel", "QPushButton", "QCheckBox", "QRadioButton", "QGroupBox"}) {
+  for (const char* own : {"QPushButton", "QCheckBox", "QRadioButton", "QGroupBox"}) {
     if (className == QLatin1StringView(own)) return Describer::Control;
   }
   if (className == QLatin1StringView("QComboBox")) return Describer::DropDown;
@@ -41,6 +42,7 @@ Describer DescriberOf(const QString& className) {
 }
 
 QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
+  if (auto* painted = dynamic_cast<PaintedLabel*>(object)) return NewLabelInterface(*painted);
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr || BoundRegistry(*widget) == nullptr) return nullptr;
   if (widget->isWindow()) return NewWindowInterface(widget);
@@ -49,8 +51,8 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
     case Describer::DropDown: return NewDropDownInterface(widget);
     case Describer::Qt: break;
   }
-  // A plain widget is described only once bound: a line or a borderless frame, not the inner
-  // parts of a list.
+  // A plain widget is described only once bound: a line, a borderless frame or a Title label,
+  // not the inner parts of a list.
   return className == QLatin1StringView("QWidget") && BoundControl(*widget) != nullptr
              ? NewControlInterface(widget)
              : nullptr;

@@ -1,5 +1,8 @@
-// Check boxes, option buttons, command buttons, labels, frames and lines for assistive tools:
-// the control's name, its role and state, and a toggle or press that is the user's click.
+// Check boxes, option buttons, command buttons, the labels that take clicks, frames and lines
+// for assistive tools: the control's name, its role and state, and a toggle or press that is
+// the user's click. The window and the frames hold the painted labels that stand on them.
+
+#include <vector>
 
 #include <QWidget>
 
@@ -8,6 +11,7 @@
 #include "toolkit/option_button.h"
 #include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
+#include "toolkit/qt/painted_labels.h"
 #include "toolkit/simple_controls.h"
 
 namespace varneth::view {
@@ -33,8 +37,7 @@ QAccessible::Role RoleOf(const Control& control) {
     case Kind::OptionButton: return QAccessible::RadioButton;
     case Kind::Frame: return QAccessible::Grouping;
     case Kind::Line: return QAccessible::Separator;
-    case Kind::Label: return Clickable(control) ? QAccessible::Button : QAccessible::StaticText;
-    default: return QAccessible::Button;
+    default: return QAccessible::Button;  // buttons and the Title labels
   }
 }
 
@@ -49,30 +52,56 @@ void UserClick(Control& control) {
   }
 }
 
-// The child a click at the point reaches: the topmost one, as the mouse finds it (Qt's own
-// lookup takes the first of overlapping children, which a click does not reach).
-QAccessibleInterface* ClickedChild(QWidget& parent, int x, int y) {
-  QWidget* hit = parent.childAt(parent.mapFromGlobal(QPoint(x, y)));
-  while (hit != nullptr && hit->parentWidget() != &parent) hit = hit->parentWidget();
-  return hit != nullptr ? QAccessible::queryAccessibleInterface(hit) : nullptr;
-}
-
-class WindowInterface final : public QAccessibleWidget {
+// A widget's interface with the painted labels that stand on it among its children, first, as
+// they lie under every widget; and the child a click at a point reaches: the topmost one, as
+// the mouse finds it (Qt's own lookup takes the first of overlapping children, which a click
+// does not reach).
+class SurfaceInterface : public QAccessibleWidget {
  public:
-  // The planner's window is a frame, not a filler.
-  explicit WindowInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Window) {}
+  using QAccessibleWidget::QAccessibleWidget;
+
+  int childCount() const override {
+    return static_cast<int>(PaintedLabelsOn(*widget()).size()) + QAccessibleWidget::childCount();
+  }
+
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<PaintedLabel*> labels = PaintedLabelsOn(*widget());
+    const int painted = static_cast<int>(labels.size());
+    if (index >= 0 && index < painted) {
+      return QAccessible::queryAccessibleInterface(labels[static_cast<std::size_t>(index)]);
+    }
+    return QAccessibleWidget::child(index - painted);
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<PaintedLabel*> labels = PaintedLabelsOn(*widget());
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      if (child->object() == labels[i]) return static_cast<int>(i);
+    }
+    const int other = QAccessibleWidget::indexOfChild(child);
+    return other < 0 ? -1 : other + static_cast<int>(labels.size());
+  }
+
   QAccessibleInterface* childAt(int x, int y) const override {
-    return ClickedChild(*widget(), x, y);
+    QWidget& surface = *widget();
+    const QPoint at = surface.mapFromGlobal(QPoint(x, y));
+    QWidget* hit = surface.childAt(at);
+    while (hit != nullptr && hit->parentWidget() != &surface) hit = hit->parentWidget();
+    if (hit != nullptr) return QAccessible::queryAccessibleInterface(hit);
+    PaintedLabel* label = PaintedLabelAt(surface, at);
+    return label != nullptr ? QAccessible::queryAccessibleInterface(label) : nullptr;
   }
 };
 
-class ControlInterface final : public QAccessibleWidget {
+class WindowInterface final : public SurfaceInterface {
  public:
-  explicit ControlInterface(QWidget* widget) : QAccessibleWidget(widget) {}
+  // The planner's window is a frame, not a filler.
+  explicit WindowInterface(QWidget* widget) : SurfaceInterface(widget, QAccessible::Window) {}
+};
 
-  QAccessibleInterface* childAt(int x, int y) const override {
-    return ClickedChild(*widget(), x, y);
-  }
+class ControlInterface final : public SurfaceInterface {
+ public:
+  explicit ControlInterface(QWidget* widget) : SurfaceInterface(widget) {}
 
   QAccessible::Role role() const override {
     const Control* control = BoundControl(*widget());
@@ -84,11 +113,6 @@ class ControlInterface final : public QAccessibleWidget {
     if (control == nullptr) return QAccessibleWidget::text(t);
     if (t == QAccessible::Name) {
       return toolkit::Q(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
-    }
-    if (t == QAccessible::Description && control->GetKind() == Kind::Label &&
-        !Clickable(*control)) {
-      // What the label shows: a job bonus "+10", a heading's own caption.
-      return toolkit::Q(static_cast<const toolkit::Label*>(control)->Caption());
     }
     return QAccessibleWidget::text(t);
   }

@@ -10,14 +10,18 @@
 
 namespace varneth::view {
 
+class PaintedLabel;
+
 // The control a widget shows and the registry of its window; null until the view binds them.
 toolkit::Control* BoundControl(const QWidget& widget);
 const toolkit::Registry* BoundRegistry(const QWidget& widget);
 
 // The window: a frame, whose point lookup finds the child a click there reaches.
 QAccessibleInterface* NewWindowInterface(QWidget* window);
-// Check boxes, option buttons, command buttons, labels, frames and lines.
+// Check boxes, option buttons, command buttons, the labels that take clicks, frames and lines.
 QAccessibleInterface* NewControlInterface(QWidget* widget);
+// A painted label: static text, named as the form names it, what it shows as description.
+QAccessibleInterface* NewLabelInterface(PaintedLabel& label);
 // Drop-down lists: the name of their label, the entry as value, a value to set.
 QAccessibleInterface* NewDropDownInterface(QWidget* widget);
 

@@ -1,12 +1,15 @@
 #include "toolkit/qt/form_view.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QResizeEvent>
 #include <QString>
 
 #include "toolkit/qt/accessibility.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/geometry.h"
+#include "toolkit/qt/label_look.h"
+#include "toolkit/qt/painted_labels.h"
 #include "toolkit/qt/tab_order.h"
 #include "toolkit/qt/warning_box.h"
 
@@ -36,10 +39,14 @@ FormView::FormView(toolkit::Registry& controls, toolkit::Window& window)
   for (toolkit::Control* control : all) Create(*control);
   // Labels and lines are drawn on the surface of the window (or frame) under every control
   // that has a window of its own, whatever the order: the fields cover the blank middle of
-  // "HP        /t". Lowering them last to first keeps their own order.
+  // "HP        /t". Lowering them last to first keeps their own order; the painted labels lie
+  // under them all.
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     const toolkit::Kind kind = (*it)->GetKind();
-    if (kind == toolkit::Kind::Label || kind == toolkit::Kind::Line) WidgetOf(**it)->lower();
+    QWidget* widget = WidgetOf(**it);
+    if (widget != nullptr && (kind == toolkit::Kind::Label || kind == toolkit::Kind::Line)) {
+      widget->lower();
+    }
   }
   OrderTabStops(all, [this](const toolkit::Control& control) { return WidgetOf(control); });
   ExposeToAssistiveTools(controls, [this](const toolkit::Control& c) { return WidgetOf(c); });
@@ -63,10 +70,25 @@ QWidget* FormView::WidgetOf(const toolkit::Control& control) const {
   return it == widgets_.end() ? nullptr : it->second;
 }
 
+const LabelLook* FormView::LabelOf(const toolkit::Control& control) const {
+  if (const auto it = painted_.find(&control); it != painted_.end()) return &it->second->Look();
+  const auto* shows = dynamic_cast<const ShowsLabel*>(WidgetOf(control));
+  return shows != nullptr ? &shows->Look() : nullptr;
+}
+
+QObject* FormView::ObjectOf(const toolkit::Control& control) const {
+  if (const auto it = painted_.find(&control); it != painted_.end()) return it->second;
+  return WidgetOf(control);
+}
+
 QWidget* FormView::Create(toolkit::Control& control) {
   if (QWidget* made = WidgetOf(control)) return made;
   // A frame comes before its contents, but the order of the registry does not depend on it.
   QWidget* parent = control.parent != nullptr ? Create(*control.parent) : this;
+  if (control.GetKind() == toolkit::Kind::Label && !control.onClick) {
+    painted_.emplace(&control, new PaintedLabel(static_cast<toolkit::Label&>(control), *parent));
+    return nullptr;
+  }
   QWidget* widget = CreateControlWidget(control, parent);
   widgets_.emplace(&control, widget);
   controlOf_.emplace(widget, &control);
@@ -94,6 +116,16 @@ void FormView::PushWindow() {
     }
   }
 }
+
+bool FormView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip &&
+      ShowLabelToolTip(*this, *static_cast<QHelpEvent*>(event))) {
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void FormView::paintEvent(QPaintEvent* event) { PaintLabels(*this, *event); }
 
 void FormView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

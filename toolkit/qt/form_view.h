@@ -1,6 +1,7 @@
 #pragma once
 // The real window over a headless form: one widget per control of the registry, in the
-// registry's order, inside its frame where it has one. The view holds no state of its own
+// registry's order, inside its frame where it has one; a label that takes no click is drawn by
+// the window or frame it stands on instead (painted_labels.h). The view holds no state of its own
 // that matters: the window's caption, size and focus follow the toolkit Window, the widgets
 // follow their controls, and every user action becomes the call a test or the script driver
 // makes on the same control. The message sink shows the warning box.
@@ -14,6 +15,9 @@
 
 namespace varneth::view {
 
+class LabelLook;
+class PaintedLabel;
+
 class FormView final : public QWidget {
  public:
   FormView(toolkit::Registry& controls, toolkit::Window& window);
@@ -21,10 +25,17 @@ class FormView final : public QWidget {
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;
 
-  // The widget that shows the control; nullptr for a control of another registry.
+  // The widget that shows the control; nullptr for a painted label and for a control of
+  // another registry.
   QWidget* WidgetOf(const toolkit::Control& control) const;
+  // How a label is shown, painted or by its widget; nullptr for any other control.
+  const LabelLook* LabelOf(const toolkit::Control& control) const;
+  // What stands for the control before assistive tools: its widget or its painted label.
+  QObject* ObjectOf(const toolkit::Control& control) const;
 
  protected:
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   // A resize the window system or the user made: the form's outer size follows it.
   void resizeEvent(QResizeEvent* event) override;
 
@@ -36,6 +47,7 @@ class FormView final : public QWidget {
   toolkit::Registry& controls_;
   toolkit::Window& window_;
   std::unordered_map<const toolkit::Control*, QWidget*> widgets_;
+  std::unordered_map<const toolkit::Control*, PaintedLabel*> painted_;
   std::unordered_map<const QWidget*, toolkit::Control*> controlOf_;
   QMetaObject::Connection focusConnection_;
   // The window's size and the form's outer size are being brought in line, one way or the

@@ -1,11 +1,9 @@
-// Labels, frames and lines: the controls that only show something. A label raises Click when
-// the mouse is pressed and released on it, as the Title labels need; a label with a Click is
-// a Tab stop that Space and Enter press, so that the keyboard reaches it too.
-
-#include <algorithm>
+// Labels that take clicks, frames and lines. A label raises Click when the mouse is pressed and
+// released on it, as the Title labels need, and is a Tab stop that Space and Enter press, so
+// that the keyboard reaches it too; the labels without a click are drawn by the window or the
+// frame they stand on (painted_labels.h).
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -13,10 +11,9 @@
 
 #include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
-#include "toolkit/qt/fitted_text.h"
 #include "toolkit/qt/geometry.h"
-#include "toolkit/qt/stop_mark.h"
-#include "toolkit/qt/tool_tip.h"
+#include "toolkit/qt/label_look.h"
+#include "toolkit/qt/painted_labels.h"
 
 namespace varneth::view {
 
@@ -24,96 +21,39 @@ namespace {
 
 using toolkit::Q;
 
-// The caption as the label shows it. The proportional face's space is a pixel narrower than
-// the classic window's (a third of an em), and the wide labels "HP        /t" and
-// "SP        /t" rely on their eight spaces to reach past the field that covers their middle:
-// a label in the default font shows each space as a three-per-em space.
-QString Shown(const toolkit::Label& label) {
-  QString caption = Q(label.Caption());
-  if (!label.font) caption.replace(QLatin1Char(' '), QChar(0x2004));
-  return caption;
-}
-
-// How much of a label's width shows: a control drawn over the label's right end and at least
-// half its height (the extra-bonus buttons over a two-digit job bonus) hides what lies under
-// it. A field inside the
-// label's box is the blank middle of "HP        /t" and hides nothing the caption needs.
-int VisibleWidth(const QWidget& label) {
-  int width = label.width();
-  if (label.parentWidget() == nullptr) return width;
-  const QRect own = label.geometry();
-  for (const QObject* child : label.parentWidget()->children()) {
-    if (!child->isWidgetType()) continue;
-    const auto* sibling = static_cast<const QWidget*>(child);
-    // The geometry first: it rules out nearly every sibling at the cost of a few compares.
-    const QRect cover = sibling->geometry();
-    // Over the line of text, not only its lower edge (the element list under " DEF").
-    const bool overRightEnd = cover.left() > own.left() && cover.left() <= own.right() &&
-                              cover.right() >= own.right() &&
-                              2 * cover.intersected(own).height() >= own.height();
-    if (!overRightEnd || qobject_cast<const QLabel*>(sibling) != nullptr ||
-        sibling->testAttribute(Qt::WA_TransparentForMouseEvents) || !sibling->isVisibleTo(&label)) {
-      continue;
-    }
-    width = std::min(width, cover.left() - own.left());
-  }
-  return width;
-}
-
-class LabelWidget final : public QLabel, public FittingWidget {
+class LabelWidget final : public QWidget, public ShowsLabel {
  public:
-  LabelWidget(toolkit::Label& label, QWidget* parent) : QLabel(parent), label_(label) {
+  LabelWidget(toolkit::Label& label, QWidget* parent)
+      : QWidget(parent), label_(label), look_(label, *parent) {
     Place(*this, label);
-    setTextFormat(Qt::PlainText);
-    // Captions wrap inside the label's box (the two-line labels rely on it).
-    setWordWrap(true);
-    setAlignment((label.align == toolkit::Align::Right ? Qt::AlignRight : Qt::AlignLeft) |
-                 Qt::AlignTop);
-    if (label.onClick) setFocusPolicy(Qt::TabFocus);
+    setFocusPolicy(Qt::TabFocus);
     label.SetObserver([this] { Show(); });
-    setText(Shown(label));
   }
 
-  FittedText Drawn() const override { return fitted_; }
-  QRect TextArea() const override {
-    const bool leftAligned = (alignment() & Qt::AlignRight) == 0;
-    return {0, 0, leftAligned ? visibleWidth_ : width(), height()};
-  }
+  const LabelLook& Look() const override { return look_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     const int key = event->key();
     const bool press = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (press && label_.onClick && !event->isAutoRepeat()) {
+    if (press && !event->isAutoRepeat()) {
       label_.UserClick();
       return;
     }
-    QLabel::keyPressEvent(event);
+    QWidget::keyPressEvent(event);
   }
-  // The controls drawn over a label all exist once the window shows, and stay where they are.
   void showEvent(QShowEvent* event) override {
-    QLabel::showEvent(event);
-    visibleWidth_ = VisibleWidth(*this);
-    Refit();
+    QWidget::showEvent(event);
+    setToolTip(look_.ToolTip());
   }
-  void paintEvent(QPaintEvent* event) override {
-    if (fitted_.Fitted()) {
-      QPainter painter(this);
-      painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                     QPalette::WindowText));
-      DrawFitted(painter, TextArea(), alignment(), font(), fitted_);
-    } else {
-      QLabel::paintEvent(event);
-    }
-    if (label_.Flagged()) {
-      QPainter painter(this);
-      DrawStopMark(painter, *this);
-    }
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    look_.Paint(painter, rect());
     if (!hasFocus()) return;
-    QStylePainter painter(this);
+    QStylePainter focus(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    focus.drawPrimitive(QStyle::PE_FrameFocusRect, option);
   }
 
   void mousePressEvent(QMouseEvent* event) override {
@@ -128,23 +68,34 @@ class LabelWidget final : public QLabel, public FittingWidget {
 
  private:
   void Show() {
-    setText(Shown(label_));
-    Refit();
-  }
-
-  // A caption of one line is fitted to what shows of it; the two-line labels wrap instead.
-  void Refit() {
-    if (visibleWidth_ < 0) return;  // not shown yet
-    const bool oneLine = 2 * height() < 3 * fontMetrics().lineSpacing();
-    fitted_ = oneLine ? FitText(text(), font(), TextArea().width()) : FittedText{text()};
-    setToolTip(ControlToolTip(text(), fitted_.Fitted(), label_.Flagged()));
+    look_.Changed();
+    if (isVisible()) setToolTip(look_.ToolTip());
     update();
   }
 
   toolkit::Label& label_;
+  LabelLook look_;
   bool pressed_ = false;
-  FittedText fitted_;
-  int visibleWidth_ = -1;  // measured when the window shows: nothing moves after that
+};
+
+// A frame draws the labels that stand on it over its own picture.
+template <class Base>
+class FrameWidget final : public Base {
+ public:
+  using Base::Base;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    Base::paintEvent(event);
+    PaintLabels(*this, *event);
+  }
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ToolTip &&
+        ShowLabelToolTip(*this, *static_cast<QHelpEvent*>(event))) {
+      return true;
+    }
+    return Base::event(event);
+  }
 };
 
 // A straight line, one pixel wide, in the window's text colour.
@@ -178,7 +129,9 @@ QWidget* MakeLabel(toolkit::Label& label, QWidget* parent) {
 
 QWidget* MakeFrame(const toolkit::Frame& frame, QWidget* parent) {
   // A frame without a border is a plain container for its option buttons.
-  QWidget* widget = frame.border ? new QGroupBox(Q(frame.caption), parent) : new QWidget(parent);
+  QWidget* widget =
+      frame.border ? static_cast<QWidget*>(new FrameWidget<QGroupBox>(Q(frame.caption), parent))
+                   : new FrameWidget<QWidget>(parent);
   Place(*widget, frame);
   return widget;
 }

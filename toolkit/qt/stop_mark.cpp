@@ -4,13 +4,13 @@
 
 namespace varneth::view {
 
-void DrawStopMark(QPainter& painter, const QWidget& widget) {
+void DrawStopMark(QPainter& painter, const QRect& control) {
   // A red that reads on light and dark palettes alike.
   const QColor red(0xd0, 0x20, 0x20);
   painter.save();
   painter.setPen(QPen(red, 2));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(widget.rect()).adjusted(1, 1, -1, -1));
+  painter.drawRect(QRectF(control).adjusted(1, 1, -1, -1));
   painter.restore();
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The mark of a field or caption whose text stops its column (the form flags it): a red frame
-// over the widget while the column cannot be computed. The tooltip says what is wanted
+// over the control while the column cannot be computed. The tooltip says what is wanted
 // (tool_tip.h).
 
 #include <QPainter>
-#include <QWidget>
+#include <QRect>
 
 namespace varneth::view {
 
-void DrawStopMark(QPainter& painter, const QWidget& widget);
+// Over the control's rectangle, in the painter's coordinates.
+void DrawStopMark(QPainter& painter, const QRect& control);
 
 }  // namespace varneth::view

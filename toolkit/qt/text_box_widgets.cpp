@@ -74,7 +74,7 @@ class TextBoxWidget final : public QLineEdit, public FittingWidget {
     }
     if (box_.Flagged()) {
       QPainter painter(this);
-      DrawStopMark(painter, *this);
+      DrawStopMark(painter, rect());
     }
   }
 
