@@ -3,6 +3,8 @@
 // value is pushed back. A press anywhere in their rectangle counts, as in the classic window
 // (Qt's own hit area is the indicator and the text only).
 
+#include <map>
+#include <tuple>
 #include <type_traits>
 
 #include <QCheckBox>
@@ -76,6 +78,15 @@ bool IsSign(const QString& caption) {
   return caption.size() == 1 && !caption[0].isLetterOrNumber();
 }
 
+// The outline of a sign in a font, the same in every button that shows it (the stats' "+" and
+// "-"), so taken from the face once.
+const QPainterPath& SignOutline(const QFont& font, const QString& sign) {
+  static std::map<std::tuple<QString, int, QString>, QPainterPath> made;
+  auto [it, isNew] = made.try_emplace({font.key(), font.hintingPreference(), sign});
+  if (isNew) it->second.addText(0, 0, font, sign);
+  return it->second;
+}
+
 // A command button wraps its caption inside the button, as the classic window does: "初期化"
 // stands in a button 25 pixels wide, one character a line.
 class CommandButtonWidget final : public QPushButton {
@@ -127,8 +138,7 @@ class CommandButtonWidget final : public QPushButton {
     QString drawn = text();
     if (drawn == u"*") drawn = QStringLiteral("\u00D7");
     if (drawn == u"-") drawn = QStringLiteral("\u2212");
-    QPainterPath glyph;
-    glyph.addText(0, 0, sign, drawn);
+    const QPainterPath& glyph = SignOutline(sign, drawn);
     const QPointF centre = QRectF(rect()).center() - glyph.boundingRect().center();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(glyph.translated(centre), painter.pen().color());
