@@ -5,11 +5,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
-#include <QVariant>
 
 #include "sheet/accessible_names.h"
 #include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
+#include "toolkit/qt/form_view.h"
 #include "toolkit/qt/painted_labels.h"
 #include "toolkit/qt/popup_hooks.h"
 
@@ -18,15 +18,6 @@ namespace varneth::view {
 namespace {
 
 using toolkit::Control;
-
-// Kept on the widgets, so that they go with them.
-constexpr const char* kControlProperty = "varnethControl";
-constexpr const char* kRegistryProperty = "varnethControls";
-
-template <class T>
-T* Bound(const QObject& object, const char* property) {
-  return static_cast<T*>(object.property(property).value<void*>());
-}
 
 // The widget classes the view makes for controls and describes itself; line edits, the memo
 // and the file and folder lists keep Qt's interfaces, which speak the accessible name and hand
@@ -65,18 +56,21 @@ bool KeepsQtInterface(const QWidget& widget) {
 
 }  // namespace
 
+// The view of the window knows which control each of its widgets shows: the widgets need no
+// binding of their own.
 toolkit::Control* BoundControl(const QWidget& widget) {
-  return Bound<toolkit::Control>(widget, kControlProperty);
+  const auto* view = dynamic_cast<const FormView*>(widget.window());
+  return view != nullptr ? view->ControlOf(widget) : nullptr;
 }
 
 const toolkit::Registry* BoundRegistry(const QWidget& widget) {
-  return Bound<const toolkit::Registry>(*widget.window(), kRegistryProperty);
+  const auto* view = dynamic_cast<const FormView*>(widget.window());
+  return view != nullptr ? &view->Controls() : nullptr;
 }
 
-void PrepareForAssistiveTools(QWidget& window, toolkit::Registry& controls) {
+void PrepareForAssistiveTools() {
   static std::once_flag installed;
   std::call_once(installed, [] { QAccessible::installFactory(&InterfaceFor); });
-  window.setProperty(kRegistryProperty, QVariant::fromValue(static_cast<void*>(&controls)));
 }
 
 void ExposeToAssistiveTools(const toolkit::Registry& controls,
@@ -84,7 +78,6 @@ void ExposeToAssistiveTools(const toolkit::Registry& controls,
   for (Control* control : controls.All()) {
     QWidget* widget = widgetOf(*control);
     if (widget == nullptr) continue;
-    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
     // The view's own interfaces ask the form each time: a label's name follows its caption.
     if (KeepsQtInterface(*widget)) {
       widget->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));

@@ -19,9 +19,11 @@
 namespace varneth::view {
 
 // Called before the window's widgets are made: Qt describes a widget as soon as it shows
-// something, so the view's interfaces must be in place first.
-void PrepareForAssistiveTools(QWidget& window, toolkit::Registry& controls);
-// Called once the widgets exist; widgetOf gives the widget of a control.
+// something, so the view's interfaces must be in place first. They find a widget's control
+// through the window's view (FormView::ControlOf).
+void PrepareForAssistiveTools();
+// Called once the widgets exist; widgetOf gives the widget of a control. Names the widgets
+// that keep Qt's interfaces, and the popups of the lists.
 void ExposeToAssistiveTools(const toolkit::Registry& controls,
                             const std::function<QWidget*(const toolkit::Control&)>& widgetOf);
 

@@ -34,7 +34,7 @@ int OuterTwips(int clientPixels, int frameTwips) {
 
 FormView::FormView(toolkit::Registry& controls, toolkit::Window& window)
     : controls_(controls), window_(window) {
-  PrepareForAssistiveTools(*this, controls);
+  PrepareForAssistiveTools();
   const std::vector<toolkit::Control*>& all = controls.All();
   for (toolkit::Control* control : all) Create(*control);
   // Labels and lines are drawn on the surface of the window (or frame) under every control
@@ -74,6 +74,11 @@ const LabelLook* FormView::LabelOf(const toolkit::Control& control) const {
   if (const auto it = painted_.find(&control); it != painted_.end()) return &it->second->Look();
   const auto* shows = dynamic_cast<const ShowsLabel*>(WidgetOf(control));
   return shows != nullptr ? &shows->Look() : nullptr;
+}
+
+toolkit::Control* FormView::ControlOf(const QWidget& widget) const {
+  const auto it = controlOf_.find(&widget);
+  return it == controlOf_.end() ? nullptr : it->second;
 }
 
 QObject* FormView::ObjectOf(const toolkit::Control& control) const {

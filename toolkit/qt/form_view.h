@@ -32,6 +32,9 @@ class FormView final : public QWidget {
   const LabelLook* LabelOf(const toolkit::Control& control) const;
   // What stands for the control before assistive tools: its widget or its painted label.
   QObject* ObjectOf(const toolkit::Control& control) const;
+  // The control a widget of the window shows; nullptr for any other widget.
+  toolkit::Control* ControlOf(const QWidget& widget) const;
+  const toolkit::Registry& Controls() const { return controls_; }
 
  protected:
   bool event(QEvent* event) override;
