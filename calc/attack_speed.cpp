@@ -24,7 +24,7 @@ double AttackSpeed(const AttackSpeedInputs& in, const CheckValues& c) {
              c[kOtherAdrenaline] * 0.25) *
                 a;
   a = a / in.cavalryDivisor;
-  return ReadBack(convert::FormatPattern(a, convert::Pattern::Fix0_2), a);
+  return ReadBack({a, convert::Pattern::Fix0_2});
 }
 
 double CastTime(double speedDex, const CheckValues& c) {

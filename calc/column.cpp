@@ -17,8 +17,6 @@ namespace varneth::calc {
 
 namespace {
 
-using convert::NumberToText;
-
 // The reads that must be numbers for the pass to go on.
 struct StrictReads {
   double level, vit, intel, strExtra, vitExtra, intExtra;
@@ -75,35 +73,34 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
       {strict->level, strict->vit, strict->intel, v.jobBonus[kVit], v.jobBonus[kInt], v.extra[kVit],
        v.extra[kInt], data::JobHpFactor[in.job], data::JobSpFactor[in.job]},
       c);
-  out.hp = NumberToText(hpSp.maxHp);
-  out.sp = NumberToText(hpSp.maxSp);
+  out.hp = {hpSp.maxHp};
+  out.sp = {hpSp.maxSp};
   const double hit = Hit(v, c);
-  out.flee = NumberToText(Flee(v, c));
-  out.hit = NumberToText(hit);
+  out.flee = {Flee(v, c)};
+  out.hit = {hit};
   const double magicInt = MagicInt(v, strict->intExtra, c);
   const MatkRange matk = Matk(magicInt, c[kStaff]);
-  out.matkLow = NumberToText(matk.low);
-  out.matkHigh = NumberToText(matk.high);
+  out.matkLow = {matk.low};
+  out.matkHigh = {matk.high};
   const double atk = Atk(AttackStr(v, strict->strExtra, c));
-  out.atk = NumberToText(atk);
+  out.atk = {atk};
   const double crit = CritRate(v, c, in.weaponText);
-  out.crit = NumberToText(crit);
+  out.crit = {crit};
   const double speedDex = SpeedDex(v, c);
   const double attackSpeed =
       AttackSpeed({*weaponBase, SpeedAgi(v, c), speedDex, data::SpeedPotionRate[in.potion],
                    data::CavalryAspdDivisor[in.cavalry]},
                   c);
-  out.attackSpeed = NumberToText(attackSpeed);
-  out.castTime = convert::FormatPattern(CastTime(speedDex, c), convert::Pattern::Fix0_3);
-  out.spRegen = NumberToText(SpRegen(magicInt, hpSp.buffedSp, c));
-  out.hpRegen =
-      NumberToText(HpRegen(strict->vitExtra, strict->vit, v.jobBonus[kVit], hpSp.rawHp, c));
+  out.attackSpeed = {attackSpeed};
+  out.castTime = {CastTime(speedDex, c), convert::Pattern::Fix0_3};
+  out.spRegen = {SpRegen(magicInt, hpSp.buffedSp, c)};
+  out.hpRegen = {HpRegen(strict->vitExtra, strict->vit, v.jobBonus[kVit], hpSp.rawHp, c)};
 
   DamageInputs damage;
   damage.magicMode = c[kMagicMode];
-  damage.hit = ReadBack(out.hit, hit);
-  damage.matkLow = ReadBack(out.matkLow, matk.low);
-  damage.matkHigh = ReadBack(out.matkHigh, matk.high);
+  damage.hit = ReadBack(out.hit);
+  damage.matkLow = ReadBack(out.matkLow);
+  damage.matkHigh = ReadBack(out.matkHigh);
   damage.baseLevel = v.baseLevel;
   damage.speedDex = speedDex;
   damage.atk = atk;
@@ -117,7 +114,7 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
   damage.flatBonus = in.flatBonus.leading;
   damage.def = in.def.leading;
   damage.vitDef = in.vitDef.leading;
-  out.damage = DamageText(damage);
+  out.damage = DamageFigure(damage);
   return result;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The pure computation of one column: the raw contents of the column's controls in, the texts
-// of its outputs out. RecalcColumn reads the controls into ColumnInputs, calls ComputeColumn
-// and writes the ColumnOutputs back; the steps (stat sums, HP/SP, Flee/HIT/critical rate,
-// MATK/ATK, attack speed/cast time, damage) are pure functions of their own files.
+// The pure computation of one column: the raw contents of the column's controls in, the
+// figures of its outputs out. RecalcColumn reads the controls into ColumnInputs, calls
+// ComputeColumn and writes the texts of the ColumnOutputs back; the steps (stat sums,
+// HP/SP, Flee/HIT/critical rate, MATK/ATK, attack speed/cast time, damage) are pure
+// functions of their own files.
 //
 // The symbols in the comments of these files: L is the base level read strictly, L' the
 // same field read leniently; for a stat s (0..5, STR .. LUK), B_s is its field in Text1, A_s
@@ -11,11 +12,11 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "calc/checks.h"
 #include "calc/stat_sums.h"
+#include "convert/figure.h"
 #include "convert/number_reads.h"
 
 namespace varneth::calc {
@@ -38,12 +39,17 @@ struct ColumnInputs {
   convert::NumberReads sureHit, weaponAtk, flatBonus, def, vitDef;  // Text10, 11, 19, 20, 21
 };
 
-// The texts to write, in the order the pass writes them.
-struct ColumnOutputs {
-  std::array<std::string, 6> jobBonusLabels;  // Label2(6c + s); index 2 (VIT) stays empty
-  std::string hp, sp, flee, hit, matkLow, matkHigh, atk, crit, attackSpeed, castTime, spRegen,
-      hpRegen, damage;
+// Something for each output of a column, in the order the pass writes them.
+template <class Field, class Label = Field>
+struct PerOutput {
+  std::array<Label, 6> jobBonusLabels;  // Label2(6c + s)
+  Field hp, sp, flee, hit, matkLow, matkHigh, atk, crit, attackSpeed, castTime, spRegen, hpRegen,
+      damage;
 };
+
+// The figures to show. The VIT job bonus label (index 2) has none: it keeps what the job
+// level selection wrote.
+using ColumnOutputs = PerOutput<convert::Figure, std::optional<convert::Figure>>;
 
 // Nothing when the pass cannot be computed and must write nothing: no job or a job past the
 // table; a job level, cavalry or element position outside its table (-1, none selected,

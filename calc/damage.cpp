@@ -46,12 +46,12 @@ double PhysicalDamage(const DamageInputs& in, double hitRate) {
 }
 
 // Below 1000 the nearest whole number, from 1000 on the whole number below.
-std::string PhysicalText(double damage) {
+convert::Figure PhysicalFigure(double damage) {
   using convert::Pattern;
-  if (damage < 10) return convert::FormatPattern(damage, Pattern::Int1);
-  if (damage < 100) return convert::FormatPattern(damage, Pattern::Int2);
-  if (damage < 1000) return convert::FormatPattern(damage, Pattern::Int3);
-  return convert::NumberToText(Floor(damage));
+  if (damage < 10) return {damage, Pattern::Int1};
+  if (damage < 100) return {damage, Pattern::Int2};
+  if (damage < 1000) return {damage, Pattern::Int3};
+  return {Floor(damage)};
 }
 
 }  // namespace
@@ -63,11 +63,11 @@ double HitRate(double hit, double sureHit) {
   return rate;
 }
 
-std::string DamageText(const DamageInputs& in) {
+convert::Figure DamageFigure(const DamageInputs& in) {
   // Formed in both modes, used by the physical one only.
   const double hitRate = HitRate(in.hit, in.sureHit);
-  if (in.magicMode != 0) return convert::NumberToText(MagicDamage(in));
-  return PhysicalText(PhysicalDamage(in, hitRate));
+  if (in.magicMode != 0) return {MagicDamage(in)};
+  return PhysicalFigure(PhysicalDamage(in, hitRate));
 }
 
 }  // namespace varneth::calc

@@ -3,8 +3,9 @@
 // magic damage in magic mode.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+
+#include "convert/figure.h"
 
 namespace varneth::calc {
 
@@ -32,7 +33,7 @@ struct DamageInputs {
 // The chance in percent that a normal hit lands, 0 .. 100.
 double HitRate(double hit, double sureHit);
 
-// The text of `Text9`.
-std::string DamageText(const DamageInputs& in);
+// The figure of `Text9`.
+convert::Figure DamageFigure(const DamageInputs& in);
 
 }  // namespace varneth::calc

@@ -7,9 +7,10 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "convert/convert.h"
+#include "convert/figure.h"
 
 namespace varneth::calc {
 
@@ -21,9 +22,10 @@ inline std::optional<double> ReadsBackAsItself(double value) {
   return value == 0 ? 0.0 : value;
 }
 
-inline double ReadBack(std::string_view written, double value) {
-  if (const std::optional<double> same = ReadsBackAsItself(value)) return *same;
-  return convert::IsNonFiniteText(written) ? value : convert::LeadingNumber(written);
+inline double ReadBack(const convert::Figure& written) {
+  if (const std::optional<double> same = ReadsBackAsItself(written.value)) return *same;
+  const std::string text = written.Text();
+  return convert::IsNonFiniteText(text) ? written.value : convert::LeadingNumber(text);
 }
 
 }  // namespace varneth::calc

@@ -5,31 +5,22 @@
 
 namespace varneth::calc {
 
+using convert::Figure;
 using convert::Floor;
-using convert::NumberToText;
-
-namespace {
-
-double ThroughText(double value) {
-  if (const std::optional<double> same = ReadsBackAsItself(value)) return *same;
-  return ReadBack(NumberToText(value), value);
-}
-
-}  // namespace
 
 double ConcentrationShare(const StatValues& v, int s, const CheckValues& c, double share) {
   return Floor((v.jobBonus[s] + v.base[s]) * (c[kConcentration] * share));
 }
 
-std::array<std::string, 6> JobBonusLabels(const StatValues& v, const CheckValues& c) {
+std::array<std::optional<Figure>, 6> JobBonusLabels(const StatValues& v, const CheckValues& c) {
   const auto& j = v.jobBonus;
-  std::array<std::string, 6> labels;
-  labels[kStr] = NumberToText(j[kStr] + 10 * c[kBless]);
-  labels[kAgi] = NumberToText(ConcentrationShare(v, kAgi, c, 0.12) + 12 * c[kSpeed10] + j[kAgi]);
-  labels[kInt] = NumberToText(j[kInt] + 10 * c[kBless]);
+  std::array<std::optional<Figure>, 6> labels;
+  labels[kStr] = Figure{j[kStr] + 10.0 * c[kBless]};
+  labels[kAgi] = Figure{ConcentrationShare(v, kAgi, c, 0.12) + 12 * c[kSpeed10] + j[kAgi]};
+  labels[kInt] = Figure{j[kInt] + 10.0 * c[kBless]};
   labels[kDex] =
-      NumberToText(ConcentrationShare(v, kDex, c, 0.12) + 10 * c[kBless] + j[kDex] + 10 * c[kOwl]);
-  labels[kLuk] = NumberToText(j[kLuk] + 30 * c[kGloria]);
+      Figure{ConcentrationShare(v, kDex, c, 0.12) + 10 * c[kBless] + j[kDex] + 10 * c[kOwl]};
+  labels[kLuk] = Figure{j[kLuk] + 30.0 * c[kGloria]};
   return labels;
 }
 
@@ -44,12 +35,12 @@ double SpeedDex(const StatValues& v, const CheckValues& c) {
 }
 
 double MagicInt(const StatValues& v, double strictIntExtra, const CheckValues& c) {
-  const double a3 = ThroughText(strictIntExtra + 10 * c[kBless]);
+  const double a3 = ReadBack({strictIntExtra + 10 * c[kBless]});
   return v.base[kInt] + v.jobBonus[kInt] + a3;
 }
 
 double AttackStr(const StatValues& v, double strictStrExtra, const CheckValues& c) {
-  const double a0 = ThroughText(strictStrExtra + 10 * c[kBless]);
+  const double a0 = ReadBack({strictStrExtra + 10 * c[kBless]});
   return v.base[kStr] + v.jobBonus[kStr] + a0 + 20 * c[kWeaponResearch];
 }
 

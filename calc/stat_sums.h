@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <optional>
 
 #include "calc/checks.h"
+#include "convert/figure.h"
 
 namespace varneth::calc {
 
@@ -31,9 +32,10 @@ struct StatValues {
 // Flee and HIT, but 0.2 to the attack speed sums.
 double ConcentrationShare(const StatValues& v, int s, const CheckValues& c, double share);
 
-// The captions of `Label2`(6c + s) as number texts. Index kVit stays empty: the pass leaves
-// the VIT label as the job level selection wrote it.
-std::array<std::string, 6> JobBonusLabels(const StatValues& v, const CheckValues& c);
+// The figures of `Label2`(6c + s). Index kVit has none: the pass leaves the VIT label as the
+// job level selection wrote it.
+std::array<std::optional<convert::Figure>, 6> JobBonusLabels(const StatValues& v,
+                                                             const CheckValues& c);
 
 double SpeedAgi(const StatValues& v, const CheckValues& c);
 double SpeedDex(const StatValues& v, const CheckValues& c);

@@ -14,6 +14,7 @@
 #include "calc/checks.h"
 #include "data/column_layout.h"
 #include "sheet/edition.h"
+#include "sheet/shown_outputs.h"
 #include "sheet/window_definition.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -85,6 +86,9 @@ class Form1 {
   workspace::CalculatorState calculator;
   // The character file the last Load read: a Save of its own stem writes back to it.
   std::string loadedCharFile;
+
+  // What the recalculation last showed in each column; not part of the window's state.
+  std::array<ShownOutputs, data::kColumns> shownOutputs;
 
  private:
   void BindArrays();

@@ -1,9 +1,16 @@
 #include "sheet/recalc_column.h"
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "calc/column.h"
 #include "calc/stat_sums.h"
+#include "convert/figure.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"
+#include "sheet/shown_outputs.h"
 #include "sheet/stopped_column.h"
 
 namespace varneth::sheet {
@@ -13,6 +20,7 @@ namespace {
 using calc::ColumnInputs;
 using calc::ColumnOutputs;
 using calc::ComputeColumn;
+using convert::Figure;
 using data::InColumn;
 using data::kLevelAndStats;
 using data::kOutputPairs;
@@ -53,33 +61,46 @@ ColumnInputs ReadInputs(const Form1& f, int c) {
   return in;
 }
 
-// A pass rewrites most outputs with the texts they already hold, which changes nothing and
-// raises nothing; such a write is left out before the text is moved into the control.
-void Write(toolkit::TextBox& box, std::string& text) {
-  if (box.Text() != text) box.SetText(std::move(text));
-}
-void Write(toolkit::Label& label, std::string& text) {
-  if (label.Caption() != text) label.SetCaption(std::move(text));
+// The revision of an output's text and its write, which changes nothing where the text is
+// the same; an output has no handler, so a write raises nothing.
+std::uint64_t Revision(const toolkit::TextBox& box) { return box.LastEdit().serial; }
+std::uint64_t Revision(const toolkit::Label& label) { return label.CaptionRevision(); }
+void Put(toolkit::TextBox& box, std::string text) { box.SetText(std::move(text)); }
+void Put(toolkit::Label& label, std::string text) { label.SetCaption(std::move(text)); }
+
+// A pass finds most outputs as the last one left them: the same figure in a control that
+// nothing has written since is left alone, unprinted. Any other is printed and written.
+template <class Output>
+void Write(Output& output, const Figure& figure, ShownFigure& shown) {
+  if (shown.figure && SameFigure(*shown.figure, figure) && shown.revision == Revision(output)) {
+    return;
+  }
+  Put(output, figure.Text());
+  shown = {figure, Revision(output)};
 }
 
-void WriteOutputs(Form1& f, int c, ColumnOutputs& out) {
+void WriteOutputs(Form1& f, int c, const ColumnOutputs& out) {
+  ShownOutputs& shown = f.shownOutputs[static_cast<std::size_t>(c)];
   for (int s = 0; s < kStats; ++s) {
-    // The VIT label keeps what the job and job level selections wrote.
-    if (s != calc::kVit) Write(*InColumn(f.Label2, kStats, c, s), out.jobBonusLabels[s]);
+    const std::optional<Figure>& label = out.jobBonusLabels[static_cast<std::size_t>(s)];
+    if (label) {
+      Write(*InColumn(f.Label2, kStats, c, s), *label,
+            shown.jobBonusLabels[static_cast<std::size_t>(s)]);
+    }
   }
-  Write(*InColumn(f.Text3, kOutputPairs, c, 0), out.hp);
-  Write(*InColumn(f.Text3, kOutputPairs, c, 1), out.sp);
-  Write(*f.Text4[c], out.flee);
-  Write(*f.Text5[c], out.hit);
-  Write(*InColumn(f.Text7, kOutputPairs, c, 0), out.matkLow);
-  Write(*InColumn(f.Text7, kOutputPairs, c, 1), out.matkHigh);
-  Write(*f.Text8[c], out.atk);
-  Write(*f.Text14[c], out.crit);
-  Write(*f.Text15[c], out.attackSpeed);
-  Write(*f.Text18[c], out.castTime);
-  Write(*f.Text17[c], out.spRegen);
-  Write(*f.Text16[c], out.hpRegen);
-  Write(*f.Text9[c], out.damage);
+  Write(*InColumn(f.Text3, kOutputPairs, c, 0), out.hp, shown.hp);
+  Write(*InColumn(f.Text3, kOutputPairs, c, 1), out.sp, shown.sp);
+  Write(*f.Text4[c], out.flee, shown.flee);
+  Write(*f.Text5[c], out.hit, shown.hit);
+  Write(*InColumn(f.Text7, kOutputPairs, c, 0), out.matkLow, shown.matkLow);
+  Write(*InColumn(f.Text7, kOutputPairs, c, 1), out.matkHigh, shown.matkHigh);
+  Write(*f.Text8[c], out.atk, shown.atk);
+  Write(*f.Text14[c], out.crit, shown.crit);
+  Write(*f.Text15[c], out.attackSpeed, shown.attackSpeed);
+  Write(*f.Text18[c], out.castTime, shown.castTime);
+  Write(*f.Text17[c], out.spRegen, shown.spRegen);
+  Write(*f.Text16[c], out.hpRegen, shown.hpRegen);
+  Write(*f.Text9[c], out.damage, shown.damage);
 }
 
 }  // namespace
@@ -89,7 +110,7 @@ void RecalcColumn(Form1& form, int column) {
   if (!form.RecalcEnabled) return;
   // An input the pass cannot read (no job, no list position, a strict read that fails)
   // ends it before anything is written: the column keeps its last consistent figures.
-  if (auto out = ComputeColumn(ReadInputs(form, column))) WriteOutputs(form, column, *out);
+  if (const auto out = ComputeColumn(ReadInputs(form, column))) WriteOutputs(form, column, *out);
 }
 
 bool ColumnComputes(const Form1& form, int column) {

@@ -2,6 +2,7 @@
 // The caption of a control or of the window: setting a different one tells the observer,
 // setting the same one does nothing.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,8 +21,11 @@ class Captioned : public Base {
     if (caption == caption_) return;
     caption_ = std::move(caption);
     numbers_.reset();
+    ++revision_;
     this->Changed();
   }
+  // Counts the changes of the caption: the same count, the same caption.
+  std::uint64_t CaptionRevision() const { return revision_; }
   // The caption's readings, read once after each change of the caption.
   const convert::NumberReads& CaptionNumbers() const {
     if (!numbers_) numbers_.emplace(caption_);
@@ -30,6 +34,7 @@ class Captioned : public Base {
 
  private:
   std::string caption_;
+  std::uint64_t revision_ = 0;
   mutable std::optional<convert::NumberReads> numbers_;
 };
 

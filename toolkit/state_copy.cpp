@@ -78,8 +78,12 @@ struct StateCopy {
       case Kind::TextBox: {
         const auto& x = static_cast<const TextBox&>(from);
         auto& y = static_cast<TextBox&>(to);
+        const std::size_t oldSize = y.text_.size();
         const bool newText = Assign(y.text_, x.text_);
-        if (newText) y.numbers_.reset();
+        if (newText) {
+          y.numbers_.reset();
+          y.lastEdit_ = {0, oldSize, y.text_.size(), y.lastEdit_.serial + 1};
+        }
         Tell(y, newText | Assign(y.selStart_, x.selStart_) | Assign(y.selLength_, x.selLength_));
         return;
       }

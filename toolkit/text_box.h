@@ -15,7 +15,8 @@
 namespace varneth::toolkit {
 
 // The last change of the text: `removed` bytes at `start` became `inserted` bytes. `serial`
-// counts the changes; a view that has shown the change before this one can apply this one.
+// counts the changes, a copied state's too, so the same serial means the same text; a view
+// that has shown the change before this one can apply this one.
 struct TextEdit {
   std::size_t start = 0;
   std::size_t removed = 0;

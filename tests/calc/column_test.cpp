@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "convert/convert.h"
+#include "tests/calc/label_texts.h"
 
 namespace varneth::calc {
 namespace {
@@ -46,21 +47,21 @@ class ColumnTest : public ::testing::Test {
 TEST_F(ColumnTest, EveryOutputOfThePass) {
   const ColumnOutputs out = Compute();
   const std::array<std::string, 6> labels = {"2", "0", "", "0", "0", "1"};
-  EXPECT_EQ(out.jobBonusLabels, labels);
-  EXPECT_EQ(out.hp, "3378");  // 153 x 2208 / 100
-  EXPECT_EQ(out.sp, "172");   // 115 x 150 / 100
-  EXPECT_EQ(out.flee, "70");
-  EXPECT_EQ(out.hit, "90");
-  EXPECT_EQ(out.matkLow, "45");  // MagicInt 15
-  EXPECT_EQ(out.matkHigh, "78");
-  EXPECT_EQ(out.atk, "41");  // AttackStr 32
-  EXPECT_EQ(out.crit, "5");  // LUK sum 13
-  EXPECT_EQ(out.attackSpeed, "156");
-  EXPECT_EQ(out.castTime, "0.733");
-  EXPECT_EQ(out.spRegen, "4");
-  EXPECT_EQ(out.hpRegen, "25");
+  EXPECT_EQ(LabelTexts(out.jobBonusLabels), labels);
+  EXPECT_EQ(out.hp.Text(), "3378");  // 153 x 2208 / 100
+  EXPECT_EQ(out.sp.Text(), "172");   // 115 x 150 / 100
+  EXPECT_EQ(out.flee.Text(), "70");
+  EXPECT_EQ(out.hit.Text(), "90");
+  EXPECT_EQ(out.matkLow.Text(), "45");  // MagicInt 15
+  EXPECT_EQ(out.matkHigh.Text(), "78");
+  EXPECT_EQ(out.atk.Text(), "41");  // AttackStr 32
+  EXPECT_EQ(out.crit.Text(), "5");  // LUK sum 13
+  EXPECT_EQ(out.attackSpeed.Text(), "156");
+  EXPECT_EQ(out.castTime.Text(), "0.733");
+  EXPECT_EQ(out.spRegen.Text(), "4");
+  EXPECT_EQ(out.hpRegen.Text(), "25");
   // m = 100 - (90 - 50); N = 121 -> 103.9, X = 136; (98.705 + 6.8) x 50 / 44.
-  EXPECT_EQ(out.damage, "120");
+  EXPECT_EQ(out.damage.Text(), "120");
 }
 
 TEST_F(ColumnTest, KnightWithBlessAndNothingInHand) {
@@ -70,17 +71,17 @@ TEST_F(ColumnTest, KnightWithBlessAndNothingInHand) {
   in.weaponText = "無し";
   const ColumnOutputs out = Compute();
   const std::array<std::string, 6> labels = {"12", "0", "", "10", "10", "1"};
-  EXPECT_EQ(out.jobBonusLabels, labels);
-  EXPECT_EQ(out.hp, "3378");
-  EXPECT_EQ(out.sp, "151");
-  EXPECT_EQ(out.hit, "61");
-  EXPECT_EQ(out.matkLow, "26");  // MagicInt 11
-  EXPECT_EQ(out.matkHigh, "53");
-  EXPECT_EQ(out.atk, "14");  // AttackStr 13
-  EXPECT_EQ(out.attackSpeed, "200");
-  EXPECT_EQ(out.castTime, "0.927");  // SpeedDex 11
-  EXPECT_EQ(out.hpRegen, "25");
-  EXPECT_EQ(out.damage, "0");  // speed 200
+  EXPECT_EQ(LabelTexts(out.jobBonusLabels), labels);
+  EXPECT_EQ(out.hp.Text(), "3378");
+  EXPECT_EQ(out.sp.Text(), "151");
+  EXPECT_EQ(out.hit.Text(), "61");
+  EXPECT_EQ(out.matkLow.Text(), "26");  // MagicInt 11
+  EXPECT_EQ(out.matkHigh.Text(), "53");
+  EXPECT_EQ(out.atk.Text(), "14");  // AttackStr 13
+  EXPECT_EQ(out.attackSpeed.Text(), "200");
+  EXPECT_EQ(out.castTime.Text(), "0.927");  // SpeedDex 11
+  EXPECT_EQ(out.hpRegen.Text(), "25");
+  EXPECT_EQ(out.damage.Text(), "0");  // speed 200
 }
 
 TEST_F(ColumnTest, StrictAndLenientReadsOfTheSameFields) {
@@ -90,46 +91,46 @@ TEST_F(ColumnTest, StrictAndLenientReadsOfTheSameFields) {
   in.extraBonus[1] = "none";  // AGI extra bonus
   in.extraBonus[4] = "";      // DEX extra bonus
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out.flee, "70");
-  EXPECT_EQ(out.hit, "90");
+  EXPECT_EQ(out.flee.Text(), "70");
+  EXPECT_EQ(out.hit.Text(), "90");
 }
 
 TEST_F(ColumnTest, MagicModeReadsTheMatkItWrote) {
   in.check[kMagicMode] = 1;  // MDEF 10 of the fixture
   in.vitDef = "0.0";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out.damage, "55");  // ((40.5 + 70.2) / 2) floored
+  EXPECT_EQ(out.damage.Text(), "55");  // ((40.5 + 70.2) / 2) floored
 }
 
 // The damage step reads HIT and MATK from the texts the pass wrote, with their 15 digits.
 TEST_F(ColumnTest, DamageReadsTheRoundedTextsBack) {
   in.stats[0] = "12345678901234567";  // HIT 12345678901234608 shows as ...346E+16
   ColumnOutputs out = Compute();
-  EXPECT_EQ(out.hit, "1.23456789012346E+16");
+  EXPECT_EQ(out.hit.Text(), "1.23456789012346E+16");
   // HIT above the base level reads as 32, not 40: m = 68, N = 125 -> 107.5, X = 136.
-  EXPECT_EQ(out.damage, "124");
+  EXPECT_EQ(out.damage.Text(), "124");
 
   in.stats[0] = "50";
   in.stats[4] = "1234567890123456";  // MagicInt
   in.check[kMagicMode] = 1;
   in.vitDef = "0.0";
   out = Compute();
-  EXPECT_EQ(out.matkLow, "3.88007051181658E+15");   // 3880070511816576
-  EXPECT_EQ(out.matkHigh, "6.41975302864197E+15");  // 6419753028641967
-  EXPECT_EQ(out.damage, "4.63492059320635E+15");    // ...634E+15 from the unrounded range
+  EXPECT_EQ(out.matkLow.Text(), "3.88007051181658E+15");   // 3880070511816576
+  EXPECT_EQ(out.matkHigh.Text(), "6.41975302864197E+15");  // 6419753028641967
+  EXPECT_EQ(out.damage.Text(), "4.63492059320635E+15");    // ...634E+15 from the unrounded range
 }
 
 TEST_F(ColumnTest, NoPotionSelectedCountsAsNone) {
-  const std::string withoutPotion = Compute().attackSpeed;
+  const std::string withoutPotion = Compute().attackSpeed.Text();
   in.potion = 4;
-  EXPECT_EQ(Compute().attackSpeed, withoutPotion);
+  EXPECT_EQ(Compute().attackSpeed.Text(), withoutPotion);
   in.potion = 3;
-  EXPECT_NE(Compute().attackSpeed, withoutPotion);
+  EXPECT_NE(Compute().attackSpeed.Text(), withoutPotion);
 }
 
 TEST_F(ColumnTest, KatarDoublesTheShownCriticalRate) {
   in.weaponText = "カタール";
-  EXPECT_EQ(Compute().crit, "10");
+  EXPECT_EQ(Compute().crit.Text(), "10");
 }
 
 TEST_F(ColumnTest, UnreadableInputsEndThePassWithoutOutputs) {
@@ -181,10 +182,10 @@ TEST_F(ColumnTest, LenientFieldsNeverEndThePass) {
   in.sureHit = in.weaponAtk = in.flatBonus = in.def = in.vitDef = "";
   in.weaponText = "";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out.flee, "50");
-  EXPECT_EQ(out.hit, "50");
-  EXPECT_EQ(out.crit, "1");
-  EXPECT_EQ(out.attackSpeed, "200");
+  EXPECT_EQ(out.flee.Text(), "50");
+  EXPECT_EQ(out.hit.Text(), "50");
+  EXPECT_EQ(out.crit.Text(), "1");
+  EXPECT_EQ(out.attackSpeed.Text(), "200");
 }
 
 // Nothing typed can make the pass fail to finish or print anything but a number text or
@@ -209,11 +210,12 @@ TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
         const std::optional<ColumnOutputs> out = ComputeColumn(changed);
         if (!out) continue;  // a strict read of 1e999 ends the pass
         const ColumnOutputs& o = *out;
-        for (const std::string* text :
+        for (const convert::Figure* figure :
              {&o.hp, &o.sp, &o.flee, &o.hit, &o.matkLow, &o.matkHigh, &o.atk, &o.crit,
               &o.attackSpeed, &o.castTime, &o.spRegen, &o.hpRegen, &o.damage}) {
-          EXPECT_TRUE(convert::IsNonFiniteText(*text) || convert::StrictNumber(*text))
-              << "field " << field << " = " << value << ": " << *text;
+          const std::string text = figure->Text();
+          EXPECT_TRUE(convert::IsNonFiniteText(text) || convert::StrictNumber(text))
+              << "field " << field << " = " << value << ": " << text;
         }
       }
     }
@@ -223,10 +225,10 @@ TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
 TEST_F(ColumnTest, ABaseLevelOf1e300) {
   in.stats[0] = "1e300";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out.hp, "Infinity");   // the growth sum overflows
-  EXPECT_EQ(out.sp, "3.45E+300");  // 115 x 3e300 / 100
-  EXPECT_EQ(out.flee, "1E+300");
-  EXPECT_EQ(out.hpRegen, "Infinity");
+  EXPECT_EQ(out.hp.Text(), "Infinity");   // the growth sum overflows
+  EXPECT_EQ(out.sp.Text(), "3.45E+300");  // 115 x 3e300 / 100
+  EXPECT_EQ(out.flee.Text(), "1E+300");
+  EXPECT_EQ(out.hpRegen.Text(), "Infinity");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ DamageInputs Physical() {
   return in;
 }
 
-TEST(DamageText, PhysicalDamagePerSecond) {
+TEST(DamageFigure, PhysicalDamagePerSecond) {
   struct Case {
     const char* name;
     void (*change)(DamageInputs&);
@@ -89,11 +89,11 @@ TEST(DamageText, PhysicalDamagePerSecond) {
   for (const Case& c : cases) {
     DamageInputs in = Physical();
     c.change(in);
-    EXPECT_EQ(DamageText(in), c.expected) << c.name;
+    EXPECT_EQ(DamageFigure(in).Text(), c.expected) << c.name;
   }
 }
 
-TEST(DamageText, PhysicalPatternsByRange) {
+TEST(DamageFigure, PhysicalPatternsByRange) {
   // With W 0, no DEF, crit 0 and speed 150 the figure is ATK x element / 100.
   struct Case {
     double atk;
@@ -114,11 +114,11 @@ TEST(DamageText, PhysicalPatternsByRange) {
     in.attackSpeed = 150;
     in.weaponText = "素手";
     in.elementRate = c.element;
-    EXPECT_EQ(DamageText(in), c.expected) << c.atk;
+    EXPECT_EQ(DamageFigure(in).Text(), c.expected) << c.atk;
   }
 }
 
-TEST(DamageText, FloorFromAThousandOn) {
+TEST(DamageFigure, FloorFromAThousandOn) {
   DamageInputs in = Physical();
   in.atk = 500;
   in.weaponAtk = 200;
@@ -126,16 +126,17 @@ TEST(DamageText, FloorFromAThousandOn) {
   in.attackSpeed = 190;
   in.def = 0;
   in.vitDef = 0;
-  EXPECT_EQ(DamageText(in), "3495");  // N = floor(699.5) = 699, x 5
+  EXPECT_EQ(DamageFigure(in).Text(), "3495");  // N = floor(699.5) = 699, x 5
 }
 
-TEST(DamageText, NegativeFromASpeedAbove200) {
+TEST(DamageFigure, NegativeFromASpeedAbove200) {
   DamageInputs in = Physical();
   in.attackSpeed = 202.52;
-  EXPECT_EQ(DamageText(in), "-4889");  // 246.389 x 50 / -2.52 = -4888.67: below 10, rounded
+  EXPECT_EQ(DamageFigure(in).Text(),
+            "-4889");  // 246.389 x 50 / -2.52 = -4888.67: below 10, rounded
 }
 
-TEST(DamageText, MagicAverage) {
+TEST(DamageFigure, MagicAverage) {
   struct Case {
     double mdef;
     double subtract;
@@ -153,18 +154,18 @@ TEST(DamageText, MagicAverage) {
     in.vitDef = c.subtract;
     in.elementRate = c.element;
     in.sureHit = 500;  // the hit rate plays no part in magic mode
-    EXPECT_EQ(DamageText(in), c.expected) << c.mdef << " " << c.subtract;
+    EXPECT_EQ(DamageFigure(in).Text(), c.expected) << c.mdef << " " << c.subtract;
   }
 }
 
-TEST(DamageText, AnyModeValueButZeroIsMagic) {
+TEST(DamageFigure, AnyModeValueButZeroIsMagic) {
   DamageInputs in = Physical();
   in.matkLow = 309;
   in.matkHigh = 498;
   in.def = 0;
   in.vitDef = 0;
   in.magicMode = 2;
-  EXPECT_EQ(DamageText(in), "403");
+  EXPECT_EQ(DamageFigure(in).Text(), "403");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/calc/label_texts.h"
 #include "tests/calc/ticked.h"
 
 namespace varneth::calc {
@@ -34,7 +35,8 @@ TEST(JobBonusLabels, ShowTheBonusWithTheBuffs) {
       {"梟", Ticked({kOwl}), {"2", "0", "", "0", "10", "1"}},
       {"ｸﾞﾛﾘｱ", Ticked({kGloria}), {"2", "0", "", "0", "0", "31"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(JobBonusLabels(Knight(), c.checks), c.expected) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(LabelTexts(JobBonusLabels(Knight(), c.checks)), c.expected) << c.name;
 }
 
 TEST(JobBonusLabels, ConcentrationAddsTwelveHundredthsOfBaseAndBonus) {
@@ -43,7 +45,7 @@ TEST(JobBonusLabels, ConcentrationAddsTwelveHundredthsOfBaseAndBonus) {
   v.jobBonus[kAgi] = 4;
   v.base[kDex] = 99;
   v.jobBonus[kDex] = 12;
-  const auto labels = JobBonusLabels(v, Ticked({kConcentration}));
+  const auto labels = LabelTexts(JobBonusLabels(v, Ticked({kConcentration})));
   EXPECT_EQ(labels[kAgi], "10");  // 4 + floor(54 x 0.12)
   EXPECT_EQ(labels[kDex], "25");  // 12 + floor(111 x 0.12)
 }
