@@ -25,8 +25,8 @@ constexpr std::int16_t kFixedLevel = 1;
 double SpentOnStats(const Form1& form, int c) {
   double spent = 0;
   for (int k = 1; k < data::kLevelAndStats; ++k) {
-    spent = spent + calc::PointsSpent(convert::LeadingNumber(
-                        data::InColumn(form.Text1, data::kLevelAndStats, c, k)->Text()));
+    const toolkit::TextBox& stat = *data::InColumn(form.Text1, data::kLevelAndStats, c, k);
+    spent = spent + calc::PointsSpent(stat.Numbers().leading);
   }
   return spent;
 }
@@ -46,7 +46,7 @@ double Step(int buttonIndex) { return buttonIndex % kButtonsPerField == 0 ? 1.0 
 void RecalcPointsFixed(Form1& form, int c) {
   const double spent = SpentOnStats(form, c);
   const double granted = calc::PointsGranted(
-      convert::LeadingNumber(data::InColumn(form.Text1, data::kLevelAndStats, c, 0)->Text()));
+      data::InColumn(form.Text1, data::kLevelAndStats, c, 0)->Numbers().leading);
   form.Text2[c]->SetText(convert::NumberToText(granted - spent));
   RecalcColumn(form, c);
 }
@@ -77,7 +77,7 @@ void Command1Click(Form1& form, int index) {
   const int j = index / kButtonsPerField;
   const int c = index / data::kLevelAndStatButtons;
   toolkit::TextBox& field = *form.Text1[j];
-  field.SetText(convert::NumberToText(convert::LeadingNumber(field.Text()) + Step(index)));
+  field.SetText(convert::NumberToText(field.Numbers().leading + Step(index)));
   if (j % data::kLevelAndStats == 0) {
     form.LevelFixed[static_cast<std::size_t>(c)] = kFixedLevel;
     form.window.SetFocus(*data::InColumn(form.Option1, data::kLevelModes, c, kFixedLevel));
@@ -92,7 +92,7 @@ void Option1Click(Form1& form, int index) {
 
 void Command2Click(Form1& form, int index) {
   toolkit::Label& bonus = *form.Label6[index / kButtonsPerField];
-  bonus.SetCaption(convert::NumberToText(convert::LeadingNumber(bonus.Caption()) + Step(index)));
+  bonus.SetCaption(convert::NumberToText(bonus.CaptionNumbers().leading + Step(index)));
   RecalcColumn(form, index / form.BonusButtonsPerColumn);
 }
 
