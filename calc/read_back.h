@@ -24,7 +24,8 @@ inline std::optional<double> ReadsBackAsItself(double value) {
 
 inline double ReadBack(const convert::Figure& written) {
   if (const std::optional<double> same = ReadsBackAsItself(written.value)) return *same;
-  const std::string text = written.Text();
+  if (written.pattern) return convert::PatternValue(written.value, *written.pattern);
+  const std::string text = convert::NumberToText(written.value);
   return convert::IsNonFiniteText(text) ? written.value : convert::LeadingNumber(text);
 }
 

@@ -263,6 +263,56 @@ PatternShape ShapeOf(Pattern pattern) {
   return {1, 0};
 }
 
+// The digits a pattern shows of a finite value: the value's 15-digit form from its first
+// digit down to the pattern's last decimal, rounded half away from zero there. The first
+// kept digit stands for 10^leadExponent; only the first `stored` are kept, the ones after them
+// down to the last decimal are zeros. Laid on a grid of `gridIntegers` integer digits and the
+// decimals, the first kept digit takes place `first`. A result that rounds to zero keeps no
+// digit and has no sign.
+struct PatternDigits {
+  bool negative = false;
+  std::array<char, 16> kept{};
+  int stored = 0;
+  int leadExponent = 0;
+  int gridIntegers = 0;
+  int first = 0;
+};
+
+PatternDigits RoundToPattern(double value, PatternShape shape) {
+  const Decimal15 decimal = ToDecimal15(value);
+  PatternDigits d;
+  d.leadExponent = decimal.exponent;
+  const int keptCount = decimal.exponent + 1 + shape.decimals;
+  if (value != 0.0 && keptCount >= 0) {
+    d.stored = std::min(keptCount, 15);
+    std::copy_n(decimal.digits.begin(), d.stored, d.kept.begin());
+    if (keptCount < 15 && decimal.digits[static_cast<std::size_t>(keptCount)] >= '5') {
+      int i = d.stored;
+      while (i > 0 && d.kept[static_cast<std::size_t>(i - 1)] == '9') {
+        d.kept[static_cast<std::size_t>(--i)] = '0';
+      }
+      if (i == 0) {
+        // All nines: a one in front, one place up.
+        std::copy_backward(d.kept.begin(), d.kept.begin() + d.stored,
+                           d.kept.begin() + d.stored + 1);
+        d.kept[0] = '1';
+        ++d.stored;
+        ++d.leadExponent;
+      } else {
+        ++d.kept[static_cast<std::size_t>(i - 1)];
+      }
+    }
+  }
+  if (std::all_of(d.kept.begin(), d.kept.begin() + d.stored,
+                  [](char digit) { return digit == '0'; })) {
+    d.stored = 0;
+  }
+  d.negative = decimal.negative && d.stored > 0;
+  d.gridIntegers = std::max(shape.integerDigits, d.leadExponent + 1);
+  d.first = d.gridIntegers - 1 - d.leadExponent;
+  return d;
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
@@ -330,50 +380,36 @@ bool IsNonFiniteText(std::string_view text) {
 std::string FormatPattern(double value, Pattern pattern) {
   if (!std::isfinite(value)) return NumberToText(value);
   const PatternShape shape = ShapeOf(pattern);
-  const Decimal15 decimal = ToDecimal15(value);
-
-  // The digits from the first one down to the last decimal the pattern shows, rounded half
-  // away from zero on the 15-digit form; the first stands for 10^leadExponent. Only the first
-  // `stored` are kept: the ones after them, down to the last decimal, are zeros.
-  std::array<char, 16> kept{};
-  int stored = 0;
-  int leadExponent = decimal.exponent;
-  const int keptCount = decimal.exponent + 1 + shape.decimals;
-  if (value != 0.0 && keptCount >= 0) {
-    stored = std::min(keptCount, 15);
-    std::copy_n(decimal.digits.begin(), stored, kept.begin());
-    if (keptCount < 15 && decimal.digits[static_cast<std::size_t>(keptCount)] >= '5') {
-      int i = stored;
-      while (i > 0 && kept[static_cast<std::size_t>(i - 1)] == '9') {
-        kept[static_cast<std::size_t>(--i)] = '0';
-      }
-      if (i == 0) {
-        // All nines: a one in front, one place up.
-        std::copy_backward(kept.begin(), kept.begin() + stored, kept.begin() + stored + 1);
-        kept[0] = '1';
-        ++stored;
-        ++leadExponent;
-      } else {
-        ++kept[static_cast<std::size_t>(i - 1)];
-      }
-    }
-  }
-  const bool isZero =
-      std::all_of(kept.begin(), kept.begin() + stored, [](char digit) { return digit == '0'; });
-
-  // The kept digits on a grid of integer digits and decimals, ending with its last decimal,
-  // zeros elsewhere.
-  const int gridIntegers = std::max(shape.integerDigits, leadExponent + 1);
-  const int first = gridIntegers - 1 - leadExponent;  // the grid place of the first kept digit
+  const PatternDigits d = RoundToPattern(value, shape);
   std::string text;
-  text.reserve(static_cast<std::size_t>(gridIntegers + shape.decimals + 2));
-  if (decimal.negative && !isZero) text += '-';
-  for (int place = 0; place < gridIntegers + shape.decimals; ++place) {
-    if (place == gridIntegers) text += '.';
-    const int k = place - first;
-    text += !isZero && k >= 0 && k < stored ? kept[static_cast<std::size_t>(k)] : '0';
+  text.reserve(static_cast<std::size_t>(d.gridIntegers + shape.decimals + 2));
+  if (d.negative) text += '-';
+  for (int place = 0; place < d.gridIntegers + shape.decimals; ++place) {
+    if (place == d.gridIntegers) text += '.';
+    const int k = place - d.first;
+    text += k >= 0 && k < d.stored ? d.kept[static_cast<std::size_t>(k)] : '0';
   }
   return text;
+}
+
+double PatternValue(double value, Pattern pattern) {
+  if (!std::isfinite(value)) return value;
+  const PatternShape shape = ShapeOf(pattern);
+  const PatternDigits d = RoundToPattern(value, shape);
+  if (d.stored == 0) return 0.0;  // "0.00" has no sign
+  // The text's digits from its first nonzero one, the first kept digit, are the kept digits
+  // and then zeros down to the last decimal. Up to 15 of them make a whole number a double
+  // holds, divided by an exact power of ten: the one division that reading the text does.
+  const int zeros = d.gridIntegers + shape.decimals - d.first - d.stored;
+  if (d.stored + zeros > 15) return LeadingNumber(FormatPattern(value, pattern));
+  std::uint64_t digits = 0;
+  for (int k = 0; k < d.stored; ++k) {
+    digits = digits * 10 + static_cast<std::uint64_t>(d.kept[static_cast<std::size_t>(k)] - '0');
+  }
+  const double magnitude =
+      static_cast<double>(digits * kPowersOfTen[static_cast<std::size_t>(zeros)]) /
+      kExactPowersOfTen[static_cast<std::size_t>(shape.decimals)];
+  return d.negative ? -magnitude : magnitude;
 }
 
 }  // namespace varneth::convert

@@ -51,4 +51,8 @@ enum class Pattern { Int1, Int2, Int3, Fix0_3, Fix0_2, Fix00_2, Fix000_2 };
 // NumberToText does.
 std::string FormatPattern(double value, Pattern pattern);
 
+// The number FormatPattern's text stands for, mostly without forming the text: what
+// LeadingNumber reads from it, or the value itself where it is non-finite.
+double PatternValue(double value, Pattern pattern);
+
 }  // namespace varneth::convert

@@ -11,6 +11,7 @@
 //    only before a value that is not zero, and a text that reads back within its rounding.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -111,6 +112,10 @@ inline std::string CheckPatterns(double value) {
       return Describe("the pattern text does not read back as a finite number", value, text);
     }
     if (text.starts_with('-') && *back == 0) return Describe("a zero shows a sign", value, text);
+    const double taken = convert::PatternValue(value, shape.pattern);
+    if (std::bit_cast<std::uint64_t>(taken) != std::bit_cast<std::uint64_t>(*back)) {
+      return Describe("the pattern value is not what its text reads back as", value, text);
+    }
     const double half = 0.5 * std::pow(10.0, -shape.decimals);
     if (std::fabs(*back - value) > half * (1 + 1e-9) + kFifteenDigits * std::fabs(value)) {
       return Describe("the pattern text lies beyond its rounding", value, text);

@@ -1,6 +1,9 @@
 // Pattern formatting: halves away from zero on the 15-digit decimal form, leading zeros.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -90,6 +93,57 @@ TEST(FormatPattern, NonFiniteValuesAsNumberToText) {
       {-std::numeric_limits<double>::infinity(), Pattern::Int3, "-Infinity"},
       {std::numeric_limits<double>::quiet_NaN(), Pattern::Fix0_3, "NaN"},
   });
+}
+
+// The number a pattern's text stands for, taken without the text where it can be, is what
+// reading the text gives: every pattern over values with carries, halves, signs, zeros, many
+// digits and none.
+TEST(PatternValue, WhatTheTextReadsBackAs) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> values = {0,
+                                      -0.0,
+                                      155.225,
+                                      1.125,
+                                      165.175,
+                                      1.005,
+                                      99.995,
+                                      9.995,
+                                      -9.995,
+                                      0.004,
+                                      0.005,
+                                      -0.0005,
+                                      -0.0004,
+                                      7.6,
+                                      -7.6,
+                                      0.1 + 0.2,
+                                      1e-300,
+                                      4.9e-324,
+                                      123.456,
+                                      202.525,
+                                      133.3333,
+                                      1e14,
+                                      1e15,
+                                      9.99e14,
+                                      123456789012.345,
+                                      1.5e15,
+                                      -1e300,
+                                      1e22,
+                                      2.5e-5,
+                                      0.49999999999999994,
+                                      999999999999.995,
+                                      1234567890123.456};
+  for (const double value : values) {
+    for (const Pattern pattern : {Pattern::Int1, Pattern::Int2, Pattern::Int3, Pattern::Fix0_3,
+                                  Pattern::Fix0_2, Pattern::Fix00_2, Pattern::Fix000_2}) {
+      const double read = LeadingNumber(FormatPattern(value, pattern));
+      const double taken = PatternValue(value, pattern);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(taken), std::bit_cast<std::uint64_t>(read))
+          << value << " pattern #" << static_cast<int>(pattern) << ": " << taken << " vs " << read;
+    }
+  }
+  EXPECT_EQ(PatternValue(inf, Pattern::Fix0_2), inf);
+  EXPECT_EQ(PatternValue(-inf, Pattern::Int1), -inf);
+  EXPECT_TRUE(std::isnan(PatternValue(std::numeric_limits<double>::quiet_NaN(), Pattern::Int3)));
 }
 
 }  // namespace
