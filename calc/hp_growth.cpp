@@ -35,7 +35,16 @@ constexpr std::uint64_t kMaxDenominator = 100;
 constexpr double kMaxFactor = 2;
 
 // Each term is positive and far below 2^63, so the conversion's truncation is its floor.
+// `top` is at most kLoopTop: with a factor of at most kMaxFactor, as every job's is, each term
+// lies within 200 of zero and the sum far within 2^31, so whole numbers add it up exactly, as
+// the doubles do, and several terms at a time.
 double CountingSum(double top, double hf) {
+  if (std::fabs(hf) <= kMaxFactor) {
+    const auto last = static_cast<std::int32_t>(top);
+    std::int32_t terms = 0;
+    for (std::int32_t i = 2; i <= last; ++i) terms += static_cast<std::int32_t>(i * hf + 0.5);
+    return static_cast<double>(terms);
+  }
   double sum = 0;
   for (double i = 2; i <= top; i += 1) {
     sum = sum + static_cast<double>(static_cast<std::int64_t>(i * hf + 0.5));
