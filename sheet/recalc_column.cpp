@@ -68,15 +68,20 @@ std::uint64_t Revision(const toolkit::Label& label) { return label.CaptionRevisi
 void Put(toolkit::TextBox& box, std::string text) { box.SetText(std::move(text)); }
 void Put(toolkit::Label& label, std::string text) { label.SetCaption(std::move(text)); }
 
+// Out of line, so that the check before it stays a few instructions at each output.
+template <class Output>
+[[gnu::noinline]] void Show(Output& output, const Figure& figure, ShownFigure& shown) {
+  Put(output, figure.Text());
+  shown = {figure, Revision(output)};
+}
+
 // A pass finds most outputs as the last one left them: the same figure in a control that
 // nothing has written since is left alone, unprinted. Any other is printed and written.
 template <class Output>
 void Write(Output& output, const Figure& figure, ShownFigure& shown) {
-  if (shown.figure && SameFigure(*shown.figure, figure) && shown.revision == Revision(output)) {
-    return;
+  if (!shown.figure || !SameFigure(*shown.figure, figure) || shown.revision != Revision(output)) {
+    Show(output, figure, shown);
   }
-  Put(output, figure.Text());
-  shown = {figure, Revision(output)};
 }
 
 void WriteOutputs(Form1& f, int c, const ColumnOutputs& out) {
