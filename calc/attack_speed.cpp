@@ -2,15 +2,15 @@
 
 #include "calc/read_back.h"
 #include "convert/convert.h"
+#include "data/column_layout.h"
 #include "data/tables.h"
 
 namespace varneth::calc {
 
-std::optional<double> WeaponAspdBaseOf(int weaponPos,
-                                       const std::array<std::string_view, 13>& slots) {
+std::optional<double> WeaponAspdBaseOf(int weaponPos, std::string_view slot) {
   if (weaponPos < 1) return 200;
-  if (weaponPos > static_cast<int>(slots.size())) return std::nullopt;
-  const std::optional<std::int32_t> index = convert::StrictInt32(slots[weaponPos - 1]);
+  if (weaponPos > data::kWeaponSlots) return std::nullopt;
+  const std::optional<std::int32_t> index = convert::StrictInt32(slot);
   if (!index || *index < 0 || *index >= static_cast<int>(data::WeaponAspdBase.size())) {
     return std::nullopt;
   }

@@ -1,20 +1,18 @@
 #pragma once
 // Attack speed and the cast time factor.
 
-#include <array>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "calc/checks.h"
 
 namespace varneth::calc {
 
-// The base value b of the right-hand weapon: `WeaponAspdBase` at the index that the
-// column's `WeaponSlotMap` entry for list position `weaponPos` holds (a text, read as a
-// 32-bit integer). A position below 1 is nothing in hand, b = 200. Nothing when the entry is
-// not a whole number in the table, or the position lies past the slots.
-std::optional<double> WeaponAspdBaseOf(int weaponPos,
-                                       const std::array<std::string_view, 13>& slots);
+// The base value b of the right-hand weapon: `WeaponAspdBase` at the index that `slot`, the
+// column's `WeaponSlotMap` entry for list position `weaponPos`, holds (a text, read as a
+// 32-bit integer). A position below 1 is nothing in hand, b = 200, whatever the slot. Nothing
+// when the entry is not a whole number in the table, or the position lies past the slots.
+std::optional<double> WeaponAspdBaseOf(int weaponPos, std::string_view slot);
 
 struct AttackSpeedInputs {
   double weaponBase = 200;    // b

@@ -59,7 +59,7 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
   std::optional<ColumnOutputs> result;
   const std::optional<StatValues> read = ReadLenient(in);  // also no job, no job level
   const std::optional<StrictReads> strict = ReadStrict(in);
-  const std::optional<double> weaponBase = WeaponAspdBaseOf(in.weaponPos, in.weaponSlots);
+  const std::optional<double> weaponBase = WeaponAspdBaseOf(in.weaponPos, in.weaponSlot);
   if (!read || !strict || !weaponBase || !InTable(in.cavalry, data::CavalryAspdDivisor) ||
       !InTable(in.element, data::ElementRate) || !InTable(in.potion, data::SpeedPotionRate)) {
     return result;

@@ -32,11 +32,15 @@ struct ColumnInputs {
   int cavalry = -1;                                // Combo3 list position
   int weaponPos = -1;                              // Combo4 list position
   std::string_view weaponText;                     // Combo4 text
-  std::array<std::string_view, 13> weaponSlots;    // WeaponSlotMap(13c .. 13c + 12)
-  int potion = 4;    // first k whose Option2(4c + k) is selected, else 4
-  int mastery = 0;   // Combo6 list position
-  int element = -1;  // Combo9 list position
+  std::string_view weaponSlot;  // WeaponSlotMap(13c + weaponPos - 1) for a weaponPos of 1 .. 13
+  int potion = 4;               // first k whose Option2(4c + k) is selected, else 4
+  int mastery = 0;              // Combo6 list position
+  int element = -1;             // Combo9 list position
   convert::NumberReads sureHit, weaponAtk, flatBonus, def, vitDef;  // Text10, 11, 19, 20, 21
+
+  // Every input the same, the readings bit for bit and the texts letter for letter: then
+  // ComputeColumn gives the same.
+  friend bool operator==(const ColumnInputs&, const ColumnInputs&) = default;
 };
 
 // Something for each output of a column, in the order the pass writes them.

@@ -14,6 +14,7 @@
 #include "calc/checks.h"
 #include "data/column_layout.h"
 #include "sheet/edition.h"
+#include "sheet/last_pass.h"
 #include "sheet/shown_outputs.h"
 #include "sheet/window_definition.h"
 #include "toolkit/check_box.h"
@@ -87,7 +88,9 @@ class Form1 {
   // The character file the last Load read: a Save of its own stem writes back to it.
   std::string loadedCharFile;
 
-  // What the recalculation last showed in each column; not part of the window's state.
+  // What the recalculation last computed and showed in each column; not part of the window's
+  // state.
+  std::array<LastPass, data::kColumns> lastPasses;
   std::array<ShownOutputs, data::kColumns> shownOutputs;
 
  private:

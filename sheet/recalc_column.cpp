@@ -41,8 +41,8 @@ ColumnInputs ReadInputs(const Form1& f, int c) {
   in.cavalry = f.Combo3[c]->ListIndex();
   in.weaponPos = f.Combo4[c]->ListIndex();
   in.weaponText = f.Combo4[c]->Text();
-  for (int n = 0; n < kWeaponSlots; ++n) {
-    in.weaponSlots[n] = InColumn(f.WeaponSlotMap, kWeaponSlots, c, n);
+  if (in.weaponPos >= 1 && in.weaponPos <= kWeaponSlots) {
+    in.weaponSlot = InColumn(f.WeaponSlotMap, kWeaponSlots, c, in.weaponPos - 1);
   }
   in.potion = kSpeedPotions;
   for (int k = 0; k < kSpeedPotions; ++k) {
@@ -115,7 +115,9 @@ void RecalcColumn(Form1& form, int column) {
   if (!form.RecalcEnabled) return;
   // An input the pass cannot read (no job, no list position, a strict read that fails)
   // ends it before anything is written: the column keeps its last consistent figures.
-  if (const auto out = ComputeColumn(ReadInputs(form, column))) WriteOutputs(form, column, *out);
+  const auto& out =
+      form.lastPasses[static_cast<std::size_t>(column)].Compute(ReadInputs(form, column));
+  if (out) WriteOutputs(form, column, *out);
 }
 
 bool ColumnComputes(const Form1& form, int column) {

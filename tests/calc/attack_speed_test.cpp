@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "convert/convert.h"
@@ -74,20 +75,21 @@ TEST(CastTime, DexAndCards) {
 }
 
 TEST(WeaponAspdBaseOf, SlotEntriesIndexTheTable) {
-  // "Knight" 素手, nothing, "Knight" 片手剣 with blanks, the spare last entry, past the
-  // table, no number, negative, 92.5 rounding half to even (92, "Knight" 短剣).
-  const std::array<std::string_view, 13> slots = {"91",  "",  " 93 ", "169",
-                                                  "170", "x", "-1",   "92.5"};
+  // Nothing in hand, "Knight" 素手, "Knight" 片手剣 with blanks, the spare last entry, past
+  // the table, no number, negative, 92.5 rounding half to even (92, "Knight" 短剣), an empty
+  // slot, a position past the slots.
   struct Case {
     int position;
+    std::string_view slot;
     std::optional<double> expected;
   };
   const std::vector<Case> cases = {
-      {0, 200}, {-1, 200},         {1, 160},           {3, 150},
-      {4, 0},   {5, std::nullopt}, {6, std::nullopt},  {7, std::nullopt},
-      {8, 150}, {2, std::nullopt}, {13, std::nullopt}, {14, std::nullopt}};
-  for (const Case& c : cases)
-    EXPECT_EQ(WeaponAspdBaseOf(c.position, slots), c.expected) << c.position;
+      {0, "", 200},     {-1, "x", 200},           {1, "91", 160},         {3, " 93 ", 150},
+      {4, "169", 0},    {5, "170", std::nullopt}, {6, "x", std::nullopt}, {7, "-1", std::nullopt},
+      {8, "92.5", 150}, {2, "", std::nullopt},    {13, "", std::nullopt}, {14, "91", std::nullopt}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(WeaponAspdBaseOf(c.position, c.slot), c.expected) << c.position << " " << c.slot;
+  }
 }
 
 }  // namespace

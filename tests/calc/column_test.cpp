@@ -24,7 +24,7 @@ class ColumnTest : public ::testing::Test {
     in.cavalry = 0;
     in.weaponPos = 3;
     in.weaponText = "片手剣";
-    in.weaponSlots = {"91", "92", "93", "94", "95", "96", "97", "98", "99", "", "", "", ""};
+    in.weaponSlot = "93";
     in.potion = 0;
     in.mastery = 0;
     in.element = 4;
@@ -164,7 +164,7 @@ TEST_F(ColumnTest, UnreadableInputsEndThePassWithoutOutputs) {
       {"cavalry past the table", [](ColumnInputs& col) { col.cavalry = 8; }},
       {"no element", [](ColumnInputs& col) { col.element = -1; }},
       {"element past the table", [](ColumnInputs& col) { col.element = 10; }},
-      {"weapon slot not a number", [](ColumnInputs& col) { col.weaponSlots[2] = "片手剣"; }},
+      {"weapon slot not a number", [](ColumnInputs& col) { col.weaponSlot = "片手剣"; }},
       {"weapon position past the slots", [](ColumnInputs& col) { col.weaponPos = 14; }},
   };
   for (const Case& c : cases) {

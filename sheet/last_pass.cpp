@@ -1,0 +1,17 @@
+#include "sheet/last_pass.h"
+
+namespace varneth::sheet {
+
+const std::optional<calc::ColumnOutputs>& LastPass::Compute(const calc::ColumnInputs& in) {
+  if (kept_ && in == inputs_) return outputs_;
+  outputs_ = calc::ComputeColumn(in);
+  inputs_ = in;
+  weaponText_ = in.weaponText;
+  weaponSlot_ = in.weaponSlot;
+  inputs_.weaponText = weaponText_;
+  inputs_.weaponSlot = weaponSlot_;
+  kept_ = true;
+  return outputs_;
+}
+
+}  // namespace varneth::sheet
