@@ -1,5 +1,6 @@
 // The everyday events of one column: the STR "+" click of column 1 (Command1(16): the point
-// computation twice, the recalculation twice), one recalculation, a job change.
+// computations and every recalculation they set off), one recalculation that repeats the one
+// before and one after a change, a job change.
 
 #include "bench/planner_fixture.h"
 #include "sheet/recalc_column.h"
@@ -30,6 +31,26 @@ void RecalcColumn(benchmark::State& state) {
   for (auto _ : state) sheet::RecalcColumn(form, kColumn);
 }
 BENCHMARK(RecalcColumn)->Unit(benchmark::kMicrosecond);
+
+// One recalculation after STR changed (typed, and the points followed, while the
+// recalculation was held, untimed): a pass that computes and shows new figures, where the
+// one above repeats the pass before it.
+void RecalcColumnAfterAChange(benchmark::State& state) {
+  Planner planner;
+  sheet::Form1& form = *planner.form;
+  MakeTypical(form, kColumn);
+  toolkit::TextBox& str = *form.Text1[7 * kColumn + 1];
+  bool raised = false;
+  const auto change = [&] {
+    form.RecalcEnabled = false;
+    str.SetText((raised = !raised) ? "51" : "50");
+    form.RecalcEnabled = true;
+  };
+  change();
+  TimeEach(
+      state, [&] { sheet::RecalcColumn(form, kColumn); }, change);
+}
+BENCHMARK(RecalcColumnAfterAChange)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void JobChange(benchmark::State& state) {
   constexpr int kKnight = 7;

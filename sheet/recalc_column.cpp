@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "calc/column.h"
-#include "calc/stat_sums.h"
 #include "convert/figure.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"

@@ -1,7 +1,9 @@
 #pragma once
 // RecalcColumn: reads column c's controls into plain inputs, runs the pure computation and
 // writes the column's outputs. It touches no other column and writes only controls without
-// handlers, so it never starts another pass.
+// handlers, so it never starts another pass. What it computed and showed last is kept
+// (sheet/last_pass.h, sheet/shown_outputs.h), so that a pass over unchanged inputs computes
+// nothing and an unchanged figure is not printed again.
 
 namespace varneth::sheet {
 
