@@ -18,6 +18,18 @@ QFont WithFullHinting(QFont font) {
   return font;
 }
 
+// The installed face that stands in for a face of the classic window. Named directly, Qt finds
+// it at once; through a substitution it first looks for the missing face and asks fontconfig
+// for fallback lists for each script of every text (nine queries, 7 % of the start-up).
+QString InstalledFace(const std::string& face) {
+  static const std::map<std::string, QString> standIns = {
+      {"ＭＳ ゴシック", QStringLiteral("IPAGothic")},
+      {"ＭＳ Ｐゴシック", QStringLiteral("IPAPGothic")},
+  };
+  const auto it = standIns.find(face);
+  return it != standIns.end() ? it->second : QString::fromStdString(face);
+}
+
 class ClassicIndicators final : public QProxyStyle {
  public:
   using QProxyStyle::QProxyStyle;
@@ -47,8 +59,6 @@ class ClassicIndicators final : public QProxyStyle {
 }  // namespace
 
 void InstallWindowLook() {
-  QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
   QApplication::setFont(WithFullHinting(QFont(QStringLiteral("IPAPGothic"), 9)));
   QApplication::setStyle(new ClassicIndicators);  // the application owns it
 }
@@ -60,7 +70,7 @@ const QFont& ControlFont(const toolkit::Font& font) {
   auto [it, isNew] = made.try_emplace({font.face, font.points});
   if (isNew) {
     QFont& result = it->second;
-    result.setFamily(QString::fromStdString(font.face));
+    result.setFamily(InstalledFace(font.face));
     result.setPointSizeF(font.points);
     result.setStyleHint(QFont::TypeWriter);
     result = WithFullHinting(result);
