@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QProxyStyle>
 
+#include "toolkit/qt/indicator_pictures.h"
+
 namespace varneth::view {
 
 namespace {
@@ -54,6 +56,19 @@ class ClassicIndicators final : public QProxyStyle {
     if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returned);
   }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const bool indicator = element == PE_IndicatorCheckBox || element == PE_IndicatorRadioButton;
+    if (indicator && option != nullptr && painter != nullptr) {
+      indicators_.Draw(*baseStyle(), element, *option, *painter, widget);
+      return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+
+ private:
+  mutable IndicatorPictures indicators_;  // drawing is const; the pictures are only kept
 };
 
 }  // namespace
