@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BENCH_BUILD:-$here/build-bench}
 repetitions=${REPETITIONS:-9}
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" bench
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETH_BUILD_BENCH=ON \
   -DVARNETH_BUILD_TESTS=OFF >/dev/null

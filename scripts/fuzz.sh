@@ -10,11 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 build=${FUZZ_BUILD:-$here/build-fuzz}
-if ! command -v clang++ >/dev/null 2>&1; then
-  echo "clang++ is missing. Run as root:" >&2
-  echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y clang" >&2
-  exit 1
-fi
+bash "$here/scripts/setup.sh" fuzz
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_BUILD_FUZZ=ON -DVARNETH_BUILD_GUI=OFF \

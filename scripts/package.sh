@@ -3,7 +3,7 @@
 # two editions and the driver, packed by CPack) and checks it as the test command does.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-bash "$here/scripts/setup.sh"
+bash "$here/scripts/setup.sh" package
 build=$here/build-package
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETH_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -2,16 +2,14 @@
 # Takes a screenshot of each edition's window under Xvfb, as it looks at start-up:
 # docs/screenshot-full.png (Varneth3) and docs/screenshot-compact.png (Varneth3m).
 #   scripts/screenshot.sh [build-folder]      (default: build)
-# Needs Xvfb, xdotool and ImageMagick's import. The programs run in a fixed, empty working
-# folder, so the folder and memo path they show are the same on every run.
+# Installs Xvfb, xdotool and ImageMagick's import when missing. The programs run in a fixed,
+# empty working folder, so the folder and memo path they show are the same on every run.
 set -eu
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 import=/usr/bin/import
-for tool in Xvfb xdotool "$import"; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed" >&2; exit 1; }
-done
+bash "$repo/scripts/setup.sh" screenshot
 
 work="${TMPDIR:-/tmp}/vshot"
 rm -rf "$work"

@@ -1,13 +1,40 @@
 #!/usr/bin/env bash
-# Installs what building and testing the planner needs, when it is missing.
+# Installs the packages a command needs, when they are missing. Each package is named once, in
+# the set it first belongs to; a set brings the sets it stands on.
+#   bash scripts/setup.sh run        building and starting the two programs
+#   bash scripts/setup.sh package    + making and checking the Debian package
+#   bash scripts/setup.sh test       + every test (the test command also checks the package)
+#   bash scripts/setup.sh bench      + the benchmarks (the start-up probe needs a display)
+#   bash scripts/setup.sh screenshot + the screenshots of the two windows
+#   bash scripts/setup.sh fuzz       + the fuzz targets
+#   bash scripts/setup.sh fresh      making a fresh Debian root for the fresh-machine check
 # As root it uses apt-get, otherwise sudo; without either it prints the install line and stops.
+# It waits for another package manager's lock instead of failing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev
-          libxcb-damage0-dev  # the start-up probe sees the first paint
-          fonts-ipafont-gothic xvfb xdotool
-          # the desktop files' checks and the Debian package
-          appstream desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev file lintian)
+run=(cmake ninja-build g++ qt6-base-dev
+     fonts-ipafont-gothic)  # the stand-in for the window's Japanese faces
+package=(dpkg-dev file lintian
+         # the desktop entries, the file type and the software-centre entry
+         appstream desktop-file-utils shared-mime-info libglib2.0-bin)
+display=(xvfb xdotool)  # a real window is started, clicked and typed into
+test=(libgtest-dev libgmock-dev clang-format)
+bench=(libbenchmark-dev
+       libxcb-damage0-dev)  # the start-up probe sees the first paint
+screenshot=(imagemagick)
+fuzz=(clang)
+fresh=(debootstrap)
+
+case "${1:-}" in
+  run) packages=("${run[@]}") ;;
+  package) packages=("${run[@]}" "${package[@]}") ;;
+  test) packages=("${run[@]}" "${package[@]}" "${display[@]}" "${test[@]}") ;;
+  bench) packages=("${run[@]}" "${display[@]}" "${bench[@]}") ;;
+  screenshot) packages=("${run[@]}" "${display[@]}" "${screenshot[@]}") ;;
+  fuzz) packages=("${run[@]}" "${fuzz[@]}") ;;
+  fresh) packages=("${fresh[@]}") ;;
+  *) echo "usage: bash scripts/setup.sh run|package|test|bench|screenshot|fuzz|fresh" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -15,7 +42,8 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-install_line="apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]}"
+wait_lock="-o DPkg::Lock::Timeout=300"
+install_line="apt-get $wait_lock update && DEBIAN_FRONTEND=noninteractive apt-get $wait_lock install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   sh -c "$install_line"
 elif command -v sudo >/dev/null 2>&1; then
