@@ -3,8 +3,8 @@
 # --variant=minbase, from the Debian source this machine's apt uses) gets a clean clone of the
 # current commit, and runs in it, as root and exactly as the README writes them, the start
 # command with --version (which answers without a window) and then the test command. Starting
-# first shows that the running set of packages alone builds and starts the program; a test that
-# is skipped for a missing tool fails the check, so the package lists are shown complete.
+# first shows that the running set of packages alone builds and starts the program; the tests
+# fail, not skip, where a tool is missing, so a pass shows the package lists complete.
 #
 # The bare root is kept as a tarball in /var/cache/varneth-fresh-machine, so a second run skips
 # the download. The root runs in a mount and process namespace of its own, with its own /proc,
@@ -56,11 +56,10 @@ start_line=$(grep -m1 -E '^bash scripts/start\.sh' <<<"$commands") || true
 test_line=$(grep -m1 -E '^bash scripts/test\.sh' <<<"$commands") || true
 [ -n "$start_line" ] && [ -n "$test_line" ] || { echo "fresh-machine check: the README names no start or test command" >&2; exit 1; }
 
-# The Debian source this machine's apt uses for $suite: the first deb822 stanza or one-line
-# entry that carries the suite.
-debian_source() {
-  local files=(/etc/apt/sources.list.d/*.sources)
-  [ -e "${files[0]}" ] && awk -v suite="$suite" 'BEGIN { RS = ""; FS = "\n" }
+# The Debian source this machine's apt uses for $suite: the first deb822 stanza, or else the
+# first one-line entry, that carries the suite.
+deb822_source() {
+  awk -v suite="$suite" 'BEGIN { RS = ""; FS = "\n" }
     { types = uris = suites = ""
       for (i = 1; i <= NF; i++) {
         if ($i ~ /^Types:/) types = $i " "
@@ -70,12 +69,20 @@ debian_source() {
       }
       if (types ~ /[ \t]deb[ \t]/ && suites ~ ("[ \t]" suite "[ \t]")) {
         sub(/^URIs:[ \t]*/, "", uris); split(uris, u, /[ \t]+/); print u[1]; exit
-      } }' "${files[@]}"
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk -v suite="$suite" '
-    $1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
-                  if ($(i + 1) == suite) { print $i; exit } }'
+      } }' "$@"
 }
-mirror=$(debian_source | head -n 1)
+one_line_source() {
+  awk -v suite="$suite" '$1 == "deb" { i = 2; if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+                                       if ($(i + 1) == suite) { print $i; exit } }' "$@"
+}
+shopt -s nullglob
+deb822=(/etc/apt/sources.list.d/*.sources)
+one_line=(/etc/apt/sources.list.d/*.list)
+[ -e /etc/apt/sources.list ] && one_line+=(/etc/apt/sources.list)
+mirror=
+[ ${#deb822[@]} -gt 0 ] && mirror=$(deb822_source "${deb822[@]}")
+[ -z "$mirror" ] && [ ${#one_line[@]} -gt 0 ] && mirror=$(one_line_source "${one_line[@]}")
+shopt -u nullglob
 [ -n "$mirror" ] || { echo "fresh-machine check: this machine's apt has no source for $suite" >&2; exit 1; }
 
 root=
@@ -122,11 +129,7 @@ inside=$!
 status=0
 wait "$inside" || status=$?
 inside=
-if [ "$status" -eq 0 ] && grep -q 'The following tests did not run' "$log"; then
-  echo "fresh-machine check: tests were skipped on the fresh machine (a package is missing from the lists):" >&2
-  sed -n '/The following tests did not run/,/^$/p' "$log" >&2
-  status=1
-elif [ "$status" -ne 0 ]; then
+if [ "$status" -ne 0 ]; then
   first=$(grep -m1 -E '(^|[^a-z])([Ee]rror|ERROR|FAILED|[Ff]ailed)' "$log" || tail -n 1 "$log")
   echo "fresh-machine check failed: $first" >&2
   echo "--- the end of its output:" >&2

@@ -3,13 +3,13 @@
 # desktop entries pass desktop-file-validate, the metadata passes appstreamcli (with the
 # build's version in its release list), and the MIME database built from the prefix types a
 # character file, in either case, as the planner's type, opened by the full edition with the
-# compact one offered beside it. Exits 77 (skipped) when a tool is not installed.
+# compact one offered beside it.
 #   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
 version=$2
 for tool in desktop-file-validate update-desktop-database appstreamcli update-mime-database gio; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: bash scripts/setup.sh test installs it"; exit 1; }
 done
 fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d)

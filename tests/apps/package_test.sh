@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package of this build, packed by CPack into a temporary folder and checked as
-# scripts/package.sh checks its own. Exits 77 (skipped) when a tool is not installed.
+# scripts/package.sh checks its own.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
 for tool in cpack dpkg-shlibdeps lintian; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: bash scripts/setup.sh test installs it"; exit 1; }
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

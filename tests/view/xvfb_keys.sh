@@ -3,7 +3,7 @@
 # a Tab pass over the whole window changes nothing that Save writes; Enter and keypad Enter
 # on the focused STR "+" of column 1 raise STR; "a" typed three times quickly walks column 2's
 # job list to the third job that begins with A; the wheel over column 1's unfocused job list
-# changes nothing. Exits 77 (skipped) when Xvfb or xdotool is not installed.
+# changes nothing.
 set -eu
 
 . "$(dirname "$0")/xvfb_window.sh" "$1"

@@ -1,8 +1,7 @@
 #!/bin/sh
 # One real X window started on a character file in another folder, as a file manager starts
 # it: `Varneth3 chars/x.ary` shows the caption of the load, and a Save writes the same file
-# back beside it, so every value the file holds reached the window. Exits 77 (skipped) when
-# Xvfb or xdotool is not installed.
+# back beside it, so every value the file holds reached the window.
 #   xvfb_open_file.sh VARNETH3 VARNETH_SCRIPT
 set -eu
 script=$2

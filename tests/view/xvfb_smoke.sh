@@ -2,7 +2,7 @@
 # One real X window: the built Varneth3 under Xvfb, driven with xdotool as a user would. It
 # clicks the STR "+" of column 1 and "Save" at their pixel positions (the saved file shows the
 # raised STR, the caption shows the save), then steps the layout with the Title label, also
-# after a resize by hand. Exits 77 (skipped) when Xvfb or xdotool is not installed.
+# after a resize by hand.
 set -eu
 
 . "$(dirname "$0")/xvfb_window.sh" "$1"

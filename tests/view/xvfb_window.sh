@@ -1,11 +1,10 @@
 # Sourced by the real-window tests: starts Xvfb and the program given as $1 in a fresh work
-# folder, waits for its window ($window) and gives the helpers below. Exits 77 (skipped) when
-# Xvfb or xdotool is not installed. A test may define prepare_work (run in the work folder
-# before the start), app_file (the program's argument) and window_name (the caption awaited,
-# a pattern).
+# folder, waits for its window ($window) and gives the helpers below. A test may define
+# prepare_work (run in the work folder before the start), app_file (the program's argument) and
+# window_name (the caption awaited, a pattern).
 app=$1
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: bash scripts/setup.sh test installs it"; exit 1; }
 done
 
 work=$(mktemp -d)
