@@ -89,8 +89,13 @@ root=
 log=$(mktemp /var/tmp/varneth-fresh-machine.XXXXXX.log)
 inside=
 clean_up() {
-  # Killing the namespace's first process ends every process in it and so every mount.
-  [ -n "$inside" ] && kill -KILL "$inside" 2>/dev/null && wait "$inside" 2>/dev/null
+  set +e
+  # unshare hands the kill to the namespace's first process, whose end ends every process in
+  # the namespace and so every mount.
+  if [ -n "$inside" ]; then
+    kill -TERM "$inside" 2>/dev/null
+    wait "$inside" 2>/dev/null
+  fi
   [ -n "$root" ] && rm -rf --one-file-system "$root"
   rm -f "$log" "$tarball.part"
   rm -rf "$cache/bare.part"
@@ -123,7 +128,7 @@ git clone -q --no-checkout "$here" "$root/root/varneth"
 git -C "$root/root/varneth" checkout -q --detach "$(git -C "$here" rev-parse HEAD)"
 echo "== $(git -C "$here" log -1 --format='%h %s') in a fresh $suite root"
 
-unshare --mount --pid --fork --propagation private \
+unshare --mount --pid --fork --kill-child --propagation private \
   bash "$here/scripts/fresh-machine-check.sh" --inside "$root" "$start_line" "$test_line" >"$log" 2>&1 &
 inside=$!
 status=0
