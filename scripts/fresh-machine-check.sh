@@ -126,7 +126,7 @@ printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 git clone -q --no-checkout "$here" "$root/root/varneth"
 git -C "$root/root/varneth" checkout -q --detach "$(git -C "$here" rev-parse HEAD)"
-echo "== $(git -C "$here" log -1 --format='%h %s') in a fresh $suite root"
+echo "== a fresh $suite root for $(git -C "$here" log -1 --format='%h %s')"
 
 unshare --mount --pid --fork --kill-child --propagation private \
   bash "$here/scripts/fresh-machine-check.sh" --inside "$root" "$start_line" "$test_line" >"$log" 2>&1 &
