@@ -4,11 +4,12 @@ target_compile_features(varneth_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(varneth_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wold-style-cast
+  -Woverloaded-virtual -Wnon-virtual-dtor
   # Every double operation is rounded on its own: no fused multiply-add, no fast math.
   -ffp-contract=off -fno-fast-math)
 target_compile_definitions(varneth_options INTERFACE
-  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CONTEXTLESS_CONNECT
-  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+  QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY QT_NO_CONTEXTLESS_CONNECT
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT QT_STRICT_ITERATORS)
 option(VARNETH_WERROR "Treat warnings as errors" OFF)
 if(VARNETH_WERROR)
   target_compile_options(varneth_options INTERFACE -Werror)

@@ -2,6 +2,8 @@
 # Runs one scenario: NAME.in fed to varneth-script in a fresh folder (with --compact when the
 # first line is "# compact"); standard output must equal NAME.out byte for byte, and the exit
 # status must be 0, or N for a leading "# exit N" line. Files in NAME.files/ are copied first.
+# With UPDATE_EXPECTED=1 a differing NAME.out is rewritten from what the driver printed, so that
+# the change shows as a diff to review (ctest -L scenario, then git diff).
 set -u
 bin=$(realpath "$1") in_file=$(realpath "$2")
 out_file=${in_file%.in}.out
@@ -15,6 +17,11 @@ want=$(sed -n '1,3{s/^# exit \([0-9][0-9]*\)\r\{0,1\}$/\1/p}' "$in_file" | head 
 (cd "$work" && timeout 20 "$bin" "${args[@]}" <"$in_file" >"$work/.stdout" 2>"$work/.stderr")
 status=$?
 if ! cmp -s "$work/.stdout" "$out_file"; then
+  if [ "${UPDATE_EXPECTED:-}" = 1 ]; then
+    cp "$work/.stdout" "$out_file"
+    echo "rewrote $out_file"
+    exit 0
+  fi
   diff -u "$out_file" "$work/.stdout" | head -n 40
   cat "$work/.stderr"
   exit 1
