@@ -5,24 +5,11 @@
 #include "convert/convert.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"
+#include "sheet/output_figures.h"
 
 namespace varneth::sheet {
 
 namespace {
-
-// An output array with the figures it holds per column.
-struct Output {
-  ControlArray<toolkit::TextBox> Form1::*array;
-  int perColumn;
-  bool lowerIsBetter;
-};
-
-constexpr Output kOutputs[] = {
-    {&Form1::Text3, 2, false},  {&Form1::Text15, 1, false}, {&Form1::Text4, 1, false},
-    {&Form1::Text5, 1, false},  {&Form1::Text14, 1, false}, {&Form1::Text16, 1, false},
-    {&Form1::Text17, 1, false}, {&Form1::Text18, 1, true},  {&Form1::Text7, 2, false},
-    {&Form1::Text8, 1, false},  {&Form1::Text9, 1, false},
-};
 
 Standing Compare(const std::string& base, const std::string& other, bool lowerIsBetter) {
   const std::optional<double> a = convert::StrictNumber(base);
@@ -35,7 +22,7 @@ Standing Compare(const std::string& base, const std::string& other, bool lowerIs
 
 std::vector<FigureStanding> CompareColumns(const Form1& form, int base) {
   std::vector<FigureStanding> standings;
-  for (const Output& output : kOutputs) {
+  for (const OutputFigure& output : kOutputFigures) {
     const ControlArray<toolkit::TextBox>& array = form.*output.array;
     for (int c = 0; c < data::kColumns; ++c) {
       if (c == base) continue;

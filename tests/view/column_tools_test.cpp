@@ -1,6 +1,6 @@
 // The column tools in the real view, offscreen: the what-if tooltips of a "+" button and of a
-// drop-down entry (asked directly and through the tooltip event), the column menu's commands
-// with their shortcuts, and the comparison tints with their contrast.
+// drop-down entry (asked directly, through the tooltip event and again after each click), the
+// column menu's commands with their shortcuts, and the comparison tints with their contrast.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -64,7 +65,8 @@ class ColumnToolsTest : public WindowTest {
 TEST_F(ColumnToolsTest, APlusButtonTellsWhatItsClickWouldChange) {
   MakeKnight(0);
   const QString expected = QStringLiteral(
-      "列 1\nLV 28 → 29\n余り 0 → 2\nSTR 50 → 51\nHP 820 → 871 (+51)\nSP 84 → 87 (+3)\n"
+      "列 1\nLV 28 → 29 (+1)\n余り 0 → 2 (+2)\nSTR 50 → 51 (+1)\nHP 820 → 871 (+51)\nSP 84 → 87 "
+      "(+3)\n"
       "Flee 29 → 30 (+1)\nHIT 29 → 30 (+1)\nATK 77 → 78 (+1)\nダメージ 81 → 82 (+1)");
   EXPECT_EQ(tips->ClickTip(*form->Command1[2]), expected);
   // Hovering shows the same, and the click itself is still to come.
@@ -77,9 +79,31 @@ TEST_F(ColumnToolsTest, APlusButtonTellsWhatItsClickWouldChange) {
   EXPECT_EQ(tips->ClickTip(*form->Option1[0]), QStringLiteral("列 1\n変化なし"));
 }
 
+TEST_F(ColumnToolsTest, WhileThePointerStaysEachClickShowsTheNextClicksTip) {
+  MakeKnight(0);
+  view->show();
+  QWidget* plus = WidgetOf("Command1", 2);
+  QCursor::setPos(plus->mapToGlobal(plus->rect().center()));
+  const auto shown = [&] {
+    return QToolTip::isVisible() && QToolTip::text() == tips->ClickTip(*form->Command1[2]);
+  };
+  for (const char* str : {"51", "52", "53"}) {
+    QTest::mouseClick(plus, Qt::LeftButton, {}, plus->rect().center());
+    EXPECT_EQ(form->Text1[1]->Text(), str);
+    EXPECT_TRUE(QTest::qWaitFor(shown, 100)) << str;  // the tip of the click to 52, 53, 54
+  }
+  // A click whose pointer has left the button brings nothing back.
+  QToolTip::hideText();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  QCursor::setPos(view->mapToGlobal(QPoint(2, 2)));
+  QTest::mouseClick(plus, Qt::LeftButton, {}, plus->rect().center());
+  QTest::qWait(20);
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
 TEST_F(ColumnToolsTest, ADropDownEntryTellsWhatItsPickWouldChange) {
   EXPECT_EQ(tips->PickTip(*form->Combo1[2], 1),
-            QStringLiteral("列 3\nVIT ボーナス 0 → 4 (+4)\nSP 1 → 2 (+1)\n"
+            QStringLiteral("列 3\n職業 Novice → Swordman\nVIT ボーナス 0 → 4 (+4)\nSP 1 → 2 (+1)\n"
                            "攻撃速度 150.25 → 160.2 (+9.95)"));
   EXPECT_EQ(tips->PickTip(*form->Combo7[0], 0), QStringLiteral("列 1\n変化なし"));
   // The entry under the pointer of the open list.
