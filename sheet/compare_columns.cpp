@@ -1,21 +1,33 @@
 #include "sheet/compare_columns.h"
 
+#include <cmath>
 #include <optional>
 
 #include "convert/convert.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"
 #include "sheet/output_figures.h"
+#include "sheet/what_if_words.h"
 
 namespace varneth::sheet {
 
 namespace {
 
-Standing Compare(const std::string& base, const std::string& other, bool lowerIsBetter) {
-  const std::optional<double> a = convert::StrictNumber(base);
-  const std::optional<double> b = convert::StrictNumber(other);
-  if (!a || !b || *a == *b) return Standing::Equal;
-  return (*b > *a) != lowerIsBetter ? Standing::Better : Standing::Worse;
+FigureStanding Compare(const toolkit::TextBox& base, const toolkit::TextBox& other,
+                       bool lowerIsBetter) {
+  const std::optional<double> a = convert::StrictNumber(base.Text());
+  const std::optional<double> b = convert::StrictNumber(other.Text());
+  if (!a || !b || *a == *b) return {&other, Standing::Equal, false, {}};
+  const bool higher = *b > *a;
+  std::string words = "基準より ";
+  // The difference as the two texts show it; beyond the doubles only the direction is said.
+  if (const std::optional<double> by = DifferenceOf(base.Text(), other.Text())) {
+    words += convert::NumberToText(std::fabs(*by)) + " ";
+  }
+  words += higher ? "高い" : "低い";
+  if (lowerIsBetter) words += " (低いほど良い)";
+  return {&other, higher != lowerIsBetter ? Standing::Better : Standing::Worse, higher,
+          std::move(words)};
 }
 
 }  // namespace
@@ -27,14 +39,22 @@ std::vector<FigureStanding> CompareColumns(const Form1& form, int base) {
     for (int c = 0; c < data::kColumns; ++c) {
       if (c == base) continue;
       for (int k = 0; k < output.perColumn; ++k) {
-        const toolkit::TextBox* figure = array[output.perColumn * c + k];
-        const toolkit::TextBox* baseFigure = array[output.perColumn * base + k];
-        standings.push_back(
-            {figure, Compare(baseFigure->Text(), figure->Text(), output.lowerIsBetter)});
+        standings.push_back(Compare(*array[output.perColumn * base + k],
+                                    *array[output.perColumn * c + k], output.lowerIsBetter));
       }
     }
   }
   return standings;
+}
+
+std::vector<const toolkit::TextBox*> ComparedFigures(const Form1& form, int c) {
+  std::vector<const toolkit::TextBox*> figures;
+  for (const OutputFigure& output : kOutputFigures) {
+    for (int k = 0; k < output.perColumn; ++k) {
+      figures.push_back((form.*output.array)[output.perColumn * c + k]);
+    }
+  }
+  return figures;
 }
 
 }  // namespace varneth::sheet

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "sheet/share_code.h"
 #include "tests/view/window_fixture.h"
 #include "toolkit/qt/column_menu.h"
+#include "toolkit/qt/comparison_marks.h"
 #include "toolkit/qt/comparison_tints.h"
 #include "toolkit/qt/geometry.h"
 #include "toolkit/qt/what_if_tips.h"
@@ -53,6 +57,23 @@ class ColumnToolsTest : public WindowTest {
 
   QColor BaseOf(const std::string& name, int index) const {
     return WidgetOf(name, index)->palette().color(QPalette::Base);
+  }
+
+  // The comparison sign drawn over a field, none when it shows none.
+  static QChar SignOn(const QWidget& field) {
+    for (QWidget* child : field.findChildren<QWidget*>()) {
+      if (const auto* sign = dynamic_cast<const FigureSign*>(child);
+          sign != nullptr && sign->isVisibleTo(&field)) {
+        return sign->Sign();
+      }
+    }
+    return {};
+  }
+  static const QWidget* OutlineOf(const QWidget& view) {
+    for (QWidget* child : view.findChildren<QWidget*>()) {
+      if (dynamic_cast<const BaseOutline*>(child) != nullptr) return child;
+    }
+    return nullptr;
   }
 
   QTemporaryDir settingsFolder;
@@ -206,15 +227,92 @@ TEST_F(ColumnToolsTest, ComparedFiguresAreTintedLegiblyAndTheSettingIsKept) {
   EXPECT_EQ(BaseOf("Text3", 4), palette.color(QPalette::Base));  // equal HP
   EXPECT_EQ(BaseOf("Text3", 0), palette.color(QPalette::Base));  // the base itself
   EXPECT_EQ(form->Text3[2]->Text(), "820");                      // no text changes
+  // Beside the tints, a sign that needs no colour, the same in words, and the base outlined.
+  struct Marked {
+    const char* name;
+    int index;
+    QChar sign;  // none
+    const char* words;
+  };
+  for (const Marked& m :
+       {Marked{"Text3", 2, kHigherSign, "基準より 780 高い"},
+        Marked{"Text18", 1, kLowerSign, "基準より 0.049 低い (低いほど良い)"},
+        Marked{"Text3", 4, QChar(), ""}, Marked{"Text3", 0, QChar(), "比較の基準"}}) {
+    QWidget* field = WidgetOf(m.name, m.index);
+    EXPECT_EQ(SignOn(*field), m.sign) << m.name << m.index;
+    EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(m.words)) << m.name << m.index;
+  }
+  EXPECT_EQ(form->Text3[2]->Text(), "820");
+  const QWidget* outline = OutlineOf(*view);
+  ASSERT_NE(outline, nullptr);
+  EXPECT_TRUE(outline->isVisibleTo(view.get()));
+  EXPECT_TRUE(outline->geometry().contains(WidgetOf("Text3", 0)->geometry()));
+  EXPECT_FALSE(outline->geometry().intersects(WidgetOf("Text3", 2)->geometry()));
   tints->SetBase(1);
   EXPECT_EQ(BaseOf("Text3", 2), palette.color(QPalette::Base));
   EXPECT_EQ(BaseOf("Text3", 0), worse);
+  EXPECT_TRUE(outline->geometry().contains(WidgetOf("Text3", 2)->geometry()));
   tints->SetShown(false);
   EXPECT_EQ(BaseOf("Text3", 0), palette.color(QPalette::Base));
+  EXPECT_EQ(SignOn(*WidgetOf("Text3", 0)), QChar());
+  EXPECT_EQ(WidgetOf("Text3", 0)->accessibleDescription(), QString());
+  EXPECT_EQ(WidgetOf("Text3", 2)->accessibleDescription(), QString());
+  EXPECT_FALSE(outline->isVisibleTo(view.get()));
   tints->SetShown(true);
   const ComparisonTints again(*view, *form, settings);
   EXPECT_TRUE(again.Shown());
   EXPECT_EQ(again.Base(), 1);
+}
+
+// Machado, Oliveira and Fernandes (2009), severity 1, applied to linear RGB; then the
+// relative luminance and contrast ratio of the accessibility guidelines.
+using Simulation = std::array<std::array<double, 3>, 3>;
+constexpr Simulation kNormal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+constexpr Simulation kProtanopia{{{0.152286, 1.052583, -0.204868},
+                                  {0.114503, 0.786281, 0.099216},
+                                  {-0.003882, -0.048116, 1.051998}}};
+constexpr Simulation kDeuteranopia{{{0.367322, 0.860646, -0.227968},
+                                    {0.280085, 0.672501, 0.047413},
+                                    {-0.011820, 0.042940, 0.968881}}};
+
+double SimulatedLuminance(const QColor& colour, const Simulation& m) {
+  auto linear = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const std::array<double, 3> rgb{linear(colour.redF()), linear(colour.greenF()),
+                                  linear(colour.blueF())};
+  std::array<double, 3> seen{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    seen[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+  }
+  return 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+}
+
+double SimulatedContrast(const QColor& a, const QColor& b, const Simulation& m) {
+  const double x = SimulatedLuminance(a, m);
+  const double y = SimulatedLuminance(b, m);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(ColumnToolsTest, BetterAndWorseStayApartToProtanopesAndDeuteranopes) {
+  const QPalette own = WidgetOf("Text3", 2)->palette();
+  for (const QColor& field :
+       {own.color(QPalette::Base), QColor(Qt::white), QColor(240, 240, 240)}) {
+    QPalette palette = own;
+    palette.setColor(QPalette::Base, field);
+    palette.setColor(QPalette::Text, Qt::black);
+    const QColor better = TintOf(palette, sheet::Standing::Better);
+    const QColor worse = TintOf(palette, sheet::Standing::Worse);
+    for (const QColor& tint : {better, worse}) {
+      EXPECT_GE(ContrastRatio(Qt::black, tint), 4.5) << field.name().toStdString();
+    }
+    EXPECT_NEAR(SimulatedContrast(better, worse, kNormal), ContrastRatio(better, worse), 0.05);
+    for (const Simulation* seen : {&kNormal, &kProtanopia, &kDeuteranopia}) {
+      EXPECT_GE(SimulatedContrast(better, worse, *seen), 3.0)
+          << field.name().toStdString() << " " << better.name().toStdString() << " "
+          << worse.name().toStdString();
+    }
+  }
 }
 
 }  // namespace
