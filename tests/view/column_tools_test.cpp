@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -20,18 +23,23 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
+#include "sheet/calculator_keys.h"
 #include "sheet/share_code.h"
 #include "tests/view/window_fixture.h"
+#include "toolkit/q_string.h"
 #include "toolkit/qt/column_menu.h"
 #include "toolkit/qt/comparison_marks.h"
 #include "toolkit/qt/comparison_tints.h"
 #include "toolkit/qt/geometry.h"
+#include "toolkit/qt/key_help.h"
 #include "toolkit/qt/what_if_tips.h"
 #include "toolkit/state_copy.h"
 
@@ -151,7 +159,8 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
                                    QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
                                    QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
                                    QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
-                                   QStringLiteral("比較表示|Ctrl+Shift+K")}));
+                                   QStringLiteral("比較表示|Ctrl+Shift+K"), QString(),
+                                   QStringLiteral("キー操作|")}));
   // A right click anywhere in column 2, on a field or on the bare window, is in column 2.
   EXPECT_EQ(menu->ColumnAt(*WidgetOf("Text1", 8), QPoint(2, 2)), 1);
   EXPECT_EQ(menu->ColumnAt(*view, QPoint(ToPixels(4500), ToPixels(6000))), 1);
@@ -262,6 +271,72 @@ TEST_F(ColumnToolsTest, ComparedFiguresAreTintedLegiblyAndTheSettingIsKept) {
   const ComparisonTints again(*view, *form, settings);
   EXPECT_TRUE(again.Shown());
   EXPECT_EQ(again.Base(), 1);
+}
+
+// The key help: shown from the column menu and by F1 where no what-if is, every key of it
+// bound in the window, and the README and the manual page listing it word for word.
+TEST_F(ColumnToolsTest, TheKeyHelpListsTheKeysTheWindowTakes) {
+  auto shownHelp = [this]() -> QString {
+    const auto* box = view->findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly);
+    return box != nullptr && box->isVisible() ? box->text() : QString();
+  };
+  view->show();
+  view->activateWindow();
+  const std::unique_ptr<QMenu> opened = menu->MenuFor(0);
+  opened->actions().back()->trigger();
+  const QString help = shownHelp();
+  ASSERT_FALSE(help.isEmpty());
+  for (const KeyHelpRow& row : kKeyHelp) {
+    EXPECT_TRUE(help.contains(
+        QStringLiteral("<td>%1</td><td>%2</td>")
+            .arg(toolkit::Q(row.keys).toHtmlEscaped(), toolkit::Q(row.does).toHtmlEscaped())))
+        << row.keys;
+  }
+  view->findChild<QMessageBox*>()->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownHelp().isEmpty(); }));
+  // F1 on a "+" shows its what-if; on a field, its keys.
+  WidgetOf("Command1", 2)->setFocus();
+  QTest::keyClick(WidgetOf("Command1", 2), Qt::Key_F1);
+  EXPECT_TRUE(shownHelp().isEmpty());
+  WidgetOf("Text1", 1)->setFocus();
+  QTest::keyClick(WidgetOf("Text1", 1), Qt::Key_F1);
+  EXPECT_EQ(shownHelp(), help);
+
+  // Every shortcut of the table is one of the window's, every calculator key the calculator's.
+  QList<QKeySequence> bound;
+  for (const QAction* action : view->actions()) bound << action->shortcuts();
+  for (const QShortcut* shortcut : view->findChildren<QShortcut*>()) bound << shortcut->key();
+  for (const KeyHelpRow& row : kKeyHelp) {
+    for (const QString& keys :
+         toolkit::Q(row.shortcuts).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+      EXPECT_TRUE(bound.contains(QKeySequence::fromString(keys))) << keys.toStdString();
+    }
+    for (const QString& key :
+         toolkit::Q(row.calculatorKeys).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      EXPECT_TRUE(sheet::CalcKeyPress(*form, key.toStdString())) << key.toStdString();
+    }
+  }
+
+  auto read = [](const char* path) {
+    std::ifstream in(std::string(VARNETH_SOURCE_DIR) + "/" + path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string readme = read("README.md");
+  const std::string manual = read("cmake/debian/man/Varneth3.1.in");
+  ASSERT_FALSE(readme.empty());
+  ASSERT_FALSE(manual.empty());
+  auto roff = [](std::string_view text) {
+    std::string out;
+    for (const char ch : text) out += ch == '-' ? std::string("\\-") : std::string(1, ch);
+    return out;
+  };
+  for (const KeyHelpRow& row : kKeyHelp) {
+    const std::string keys(row.keys);
+    const std::string does(row.does);
+    EXPECT_NE(readme.find("| " + keys + " | " + does + " |"), std::string::npos) << keys;
+    EXPECT_NE(manual.find(".TP\n.B " + roff(keys) + "\n" + roff(does) + "\n"), std::string::npos)
+        << keys;
+  }
 }
 
 // Machado, Oliveira and Fernandes (2009), severity 1, applied to linear RGB; then the

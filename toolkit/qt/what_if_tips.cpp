@@ -16,6 +16,7 @@
 #include "sheet/form1.h"
 #include "sheet/what_if_words.h"
 #include "toolkit/qt/form_view.h"
+#include "toolkit/qt/key_help.h"
 #include "toolkit/qt/popup_hooks.h"
 
 namespace varneth::view {
@@ -90,15 +91,16 @@ void WhatIfTips::ShowFocusedTip() {
   for (QWidget* w = focused; w != nullptr; w = w->parentWidget()) {
     const auto it = columnControls_.find(w);
     if (it == columnControls_.end()) continue;
-    if (IsList(*it->second)) return;  // its entries have the tips
-    const QString tip = ClickTip(*it->second);
-    if (tip.isEmpty()) break;
+    const QString tip = IsList(*it->second) ? QString() : ClickTip(*it->second);
+    if (tip.isEmpty()) break;  // a closed list's entries have their tips when it opens
     QToolTip::showText(Below(*w, w->rect()), tip, w);
     return;
   }
+  // No what-if here: the keys, with the field's own tooltip beside them.
   if (focused != nullptr && !focused->toolTip().isEmpty()) {
     QToolTip::showText(Below(*focused, focused->rect()), focused->toolTip(), focused);
   }
+  ShowKeyHelp(view_);
 }
 
 void WhatIfTips::ShowAgainUnderPointer(QWidget& widget, const toolkit::Control& control) {

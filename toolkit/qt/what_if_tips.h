@@ -36,7 +36,7 @@ class WhatIfTips final : public QObject {
   QString ClickTip(const toolkit::Control& control);
   QString PickTip(const toolkit::ComboBox& list, int position);
 
-  // Shows the tooltip of the focused control (F1).
+  // Shows the tooltip of the focused control (F1), or the key help where it has no what-if.
   void ShowFocusedTip();
 
  protected:
