@@ -32,8 +32,9 @@ void FigureSign::Show(QChar sign) {
   const bool room =
       field.fontMetrics().horizontalAdvance(field.text()) + kSignPixels + 6 <= field.width();
   const int size = room ? kSignPixels : kCornerSignPixels;
-  const int top = room ? (field.height() - size) / 2 : 2;
-  setGeometry(left ? 2 : field.width() - 2 - size, top, size, size);
+  const int top = room ? (field.height() - size) / 2 : 0;  // over the frame, above the digits
+  const int inset = room ? 2 : 1;
+  setGeometry(left ? inset : field.width() - inset - size, top, size, size);
   if (sign != sign_) update();
   sign_ = sign;
   show();
