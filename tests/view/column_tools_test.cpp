@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -76,6 +77,11 @@ class ColumnToolsTest : public WindowTest {
       }
     }
     return {};
+  }
+  // What assistive tools read as the field's description.
+  static QString DescriptionOf(QWidget& field) {
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&field);
+    return described != nullptr ? described->text(QAccessible::Description) : QString();
   }
   static const QWidget* OutlineOf(const QWidget& view) {
     for (QWidget* child : view.findChildren<QWidget*>()) {
@@ -249,7 +255,7 @@ TEST_F(ColumnToolsTest, ComparedFiguresAreTintedLegiblyAndTheSettingIsKept) {
         Marked{"Text3", 4, QChar(), ""}, Marked{"Text3", 0, QChar(), "比較の基準"}}) {
     QWidget* field = WidgetOf(m.name, m.index);
     EXPECT_EQ(SignOn(*field), m.sign) << m.name << m.index;
-    EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(m.words)) << m.name << m.index;
+    EXPECT_EQ(DescriptionOf(*field), QString::fromUtf8(m.words)) << m.name << m.index;
   }
   EXPECT_EQ(form->Text3[2]->Text(), "820");
   const QWidget* outline = OutlineOf(*view);
@@ -264,8 +270,8 @@ TEST_F(ColumnToolsTest, ComparedFiguresAreTintedLegiblyAndTheSettingIsKept) {
   tints->SetShown(false);
   EXPECT_EQ(BaseOf("Text3", 0), palette.color(QPalette::Base));
   EXPECT_EQ(SignOn(*WidgetOf("Text3", 0)), QChar());
-  EXPECT_EQ(WidgetOf("Text3", 0)->accessibleDescription(), QString());
-  EXPECT_EQ(WidgetOf("Text3", 2)->accessibleDescription(), QString());
+  EXPECT_EQ(DescriptionOf(*WidgetOf("Text3", 0)), QString());
+  EXPECT_EQ(DescriptionOf(*WidgetOf("Text3", 2)), QString());
   EXPECT_FALSE(outline->isVisibleTo(view.get()));
   tints->SetShown(true);
   const ComparisonTints again(*view, *form, settings);
