@@ -216,17 +216,27 @@ std::string ByKind(const Registry& controls, const Control& control) {
   }
 }
 
-}  // namespace
-
-std::string AccessibleName(const Registry& controls, const Control& control) {
+// The name without its column, and whether it is one of a column.
+std::pair<std::string, bool> Named(const Registry& controls, const Control& control) {
   const auto& rules = Rules();
   const auto rule = std::find_if(rules.begin(), rules.end(),
                                  [&](const Rule& r) { return r.array == control.Name(); });
   std::string name = rule != rules.end() ? rule->name(Place(controls, control, rule->inColumn))
                                          : ByKind(controls, control);
   const bool inColumn = rule != rules.end() ? rule->inColumn : !name.empty();
+  return {std::move(name), inColumn};
+}
+
+}  // namespace
+
+std::string AccessibleName(const Registry& controls, const Control& control) {
+  auto [name, inColumn] = Named(controls, control);
   if (name.empty() || !inColumn) return name;
   return "列" + std::to_string(ColumnOf(control) + 1) + " " + name;
+}
+
+std::string NameWithinColumn(const Registry& controls, const Control& control) {
+  return Named(controls, control).first;
 }
 
 }  // namespace varneth::sheet

@@ -14,4 +14,8 @@ namespace varneth::sheet {
 // The control's name, unique in its window; empty for a control the window does not define.
 std::string AccessibleName(const toolkit::Registry& controls, const toolkit::Control& control);
 
+// The same name without the column it stands in ("STR", "職業"), for a text that says the
+// column once for all its lines.
+std::string NameWithinColumn(const toolkit::Registry& controls, const toolkit::Control& control);
+
 }  // namespace varneth::sheet

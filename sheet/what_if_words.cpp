@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string_view>
 
 #include "convert/convert.h"
 #include "data/column_layout.h"
+#include "sheet/accessible_names.h"
+#include "sheet/copy_column.h"
 #include "sheet/form1.h"
+#include "sheet/output_figures.h"
 #include "sheet/recalc_column.h"
 #include "toolkit/shown_text.h"
 
@@ -15,50 +17,44 @@ namespace varneth::sheet {
 
 namespace {
 
+using Change = WhatIfAnswer::Change;
+using toolkit::Control;
+using toolkit::Kind;
+
 constexpr std::string_view kArrow = " → ";
 constexpr std::string_view kStatNames[] = {"STR", "AGI", "VIT", "INT", "DEX", "LUK"};
+// Option groups whose captions say what they select ("Lv可変"): their line needs no label.
+constexpr std::string_view kSelfNamedGroups[] = {"Frame1"};
 
-// A figure of a column: its label, and whether it is a computed one.
-struct Figure {
-  std::string label;
-  bool computed = false;
+// The word for a figure of a column, and whether a lower one is better; the accessible name
+// for any other control.
+struct Label {
+  std::string words;
+  bool lowerIsBetter = false;
 };
 
-// The figures of the window by their arrays; nothing for the other controls.
-std::optional<Figure> FigureOf(const toolkit::Control& c) {
+Label LabelOf(const Form1& form, const Control& c) {
   const std::string& name = c.Name();
   const int i = c.Index();
   if (name == "Text1") {
     const int slot = i % data::kLevelAndStats;
-    return Figure{slot == 0 ? "LV" : std::string(kStatNames[slot - 1]), false};
+    return {slot == 0 ? "LV" : std::string(kStatNames[slot - 1])};
   }
-  if (name == "Text2") return Figure{"余り", false};
-  if (name == "Label2")
-    return Figure{std::string(kStatNames[i % data::kStats]) + " ボーナス", true};
-  if (name == "Label6") return Figure{std::string(kStatNames[i % data::kStats]) + " 追加", false};
-  struct Named {
-    std::string_view name;
-    std::string_view even;  // the label of an even index (or of every index)
-    std::string_view odd;
-  };
-  static constexpr Named kOutputs[] = {
-      {"Text3", "HP", "SP"},  {"Text15", "攻撃速度", ""}, {"Text4", "Flee", ""},
-      {"Text5", "HIT", ""},   {"Text14", "Cri", ""},      {"Text16", "HP/t", ""},
-      {"Text17", "SP/t", ""}, {"Text18", "詠唱", ""},     {"Text7", "MATK 最小", "MATK 最大"},
-      {"Text8", "ATK", ""},   {"Text9", "ダメージ", ""},
-  };
-  for (const Named& output : kOutputs) {
-    if (output.name != name) continue;
-    return Figure{std::string(i % 2 == 1 && !output.odd.empty() ? output.odd : output.even), true};
+  if (name == "Text2") return {"余り"};
+  if (name == "Label2") return {std::string(kStatNames[i % data::kStats]) + " ボーナス"};
+  if (name == "Label6") return {std::string(kStatNames[i % data::kStats]) + " 追加"};
+  if (const OutputFigure* figure = OutputFigureOf(name)) {
+    return {std::string(figure->labels[i % figure->perColumn]), figure->lowerIsBetter};
   }
-  return std::nullopt;
+  if (c.GetKind() == Kind::Label) return {"見出し"};  // the target block's, relabelled
+  return {NameWithinColumn(form.Controls(), c)};
 }
 
 // Where the control stands in the window, for the reading order.
-std::pair<int, int> Place(const toolkit::Control& c) {
+std::pair<int, int> Place(const Control& c) {
   int top = c.rect.top;
   int left = c.rect.left;
-  for (const toolkit::Control* frame = c.parent; frame != nullptr; frame = frame->parent) {
+  for (const Control* frame = c.parent; frame != nullptr; frame = frame->parent) {
     top += frame->rect.top;
     left += frame->rect.left;
   }
@@ -74,12 +70,85 @@ std::optional<int> Decimals(const std::string& text) {
   return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
+// A caption without the spaces that place it ("  DEF").
+std::string Trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Arrow(const std::string& before, const std::string& after) {
+  return before + std::string(kArrow) + after;
+}
+
+// A field or label: its texts, with the difference of two numbers.
+std::string NumberLine(const Label& label, const std::string& before, const std::string& after) {
+  std::string line = label.words + " " + Arrow(before, after);
+  if (IsNumber(before) && !IsNumber(after)) return line + " (数値ではなくなります)";
+  const std::string difference = Difference(before, after);
+  if (difference.empty()) return line;
+  return line + " (" + difference + (label.lowerIsBetter ? ", 低いほど良い)" : ")");
+}
+
+std::string OnOff(const std::string& value) {
+  return value == "0" ? "オフ" : value == "1" ? "オン" : "灰色";
+}
+
+std::string Entry(const Control& list) {
+  const std::string& text = static_cast<const toolkit::ComboBox&>(list).Text();
+  return text.empty() ? "なし" : text;
+}
+
+// The selected captions of an option group before and after, from its changed buttons.
+std::string GroupLine(const Form1& form, const Control& frame, const std::vector<Change>& changes) {
+  std::string before = "なし";
+  std::string after = "なし";
+  for (const Change& change : changes) {
+    if (change.now->parent != &frame || change.now->GetKind() != Kind::OptionButton) continue;
+    if (toolkit::ShownText(*change.now) == "1") before = toolkit::CaptionOf(*change.now);
+    if (toolkit::ShownText(*change.then) == "1") after = toolkit::CaptionOf(*change.then);
+  }
+  const bool named = std::find(std::begin(kSelfNamedGroups), std::end(kSelfNamedGroups),
+                               frame.Name()) == std::end(kSelfNamedGroups);
+  return (named ? NameWithinColumn(form.Controls(), frame) + " " : std::string()) +
+         Arrow(before, after);
+}
+
+// The line of one change; empty for an option button of a group already said.
+std::string LineOf(const Form1& form, const Change& change, const std::vector<Change>& changes,
+                   std::vector<const Control*>& groupsSaid) {
+  const Control& now = *change.now;
+  const std::string before = toolkit::ShownText(now);
+  const std::string after = toolkit::ShownText(*change.then);
+  switch (now.GetKind()) {
+    case Kind::TextBox: return NumberLine(LabelOf(form, now), before, after);
+    case Kind::Label: return NumberLine(LabelOf(form, now), Trimmed(before), Trimmed(after));
+    case Kind::CheckBox: return LabelOf(form, now).words + " " + Arrow(OnOff(before), OnOff(after));
+    case Kind::ComboBox:
+      return LabelOf(form, now).words + " " + Arrow(Entry(now), Entry(*change.then));
+    case Kind::OptionButton:
+      if (now.parent == nullptr) break;  // every group of the window is a frame's
+      if (std::find(groupsSaid.begin(), groupsSaid.end(), now.parent) != groupsSaid.end()) {
+        return {};
+      }
+      groupsSaid.push_back(now.parent);
+      return GroupLine(form, *now.parent, changes);
+    default: break;
+  }
+  return LabelOf(form, now).words + " " + Arrow(before, after);
+}
+
+bool Clickable(const Control& control) {
+  return control.GetKind() == Kind::CommandButton || control.GetKind() == Kind::CheckBox ||
+         control.GetKind() == Kind::OptionButton;
+}
+
 }  // namespace
 
-std::string Difference(const std::string& before, const std::string& after) {
+std::optional<double> DifferenceOf(const std::string& before, const std::string& after) {
   const std::optional<double> a = convert::StrictNumber(before);
   const std::optional<double> b = convert::StrictNumber(after);
-  if (!a || !b || *a == *b) return {};
+  if (!a || !b || *a == *b) return std::nullopt;
   double difference = *b - *a;
   const std::optional<int> da = Decimals(before);
   const std::optional<int> db = Decimals(after);
@@ -88,21 +157,25 @@ std::string Difference(const std::string& before, const std::string& after) {
     const double scale = std::pow(10.0, std::max(*da, *db));
     difference = std::round(difference * scale) / scale;
   }
-  if (!std::isfinite(difference)) return {};
-  const std::string text = convert::NumberToText(difference);
-  return difference > 0 ? "+" + text : text;
+  if (!std::isfinite(difference)) return std::nullopt;
+  return difference;
+}
+
+std::string Difference(const std::string& before, const std::string& after) {
+  const std::optional<double> difference = DifferenceOf(before, after);
+  if (!difference) return {};
+  const std::string magnitude = convert::NumberToText(std::fabs(*difference));
+  return (*difference > 0 ? "+" : "−") + magnitude;
 }
 
 std::vector<std::string> WhatIfLines(const Form1& form, const WhatIfAnswer& answer,
                                      const Form1& outcome) {
-  std::vector<WhatIfAnswer::Change> figures;
-  for (const WhatIfAnswer::Change& change : answer.changes) {
-    if (FigureOf(*change.now) &&
-        toolkit::ShownText(*change.now) != toolkit::ShownText(*change.then)) {
-      figures.push_back(change);
-    }
+  std::vector<Change> shown;
+  for (const Change& change : answer.changes) {
+    if (toolkit::ShownText(*change.now) != toolkit::ShownText(*change.then))
+      shown.push_back(change);
   }
-  std::stable_sort(figures.begin(), figures.end(),
+  std::stable_sort(shown.begin(), shown.end(),
                    [](const auto& x, const auto& y) { return Place(*x.now) < Place(*y.now); });
   std::vector<std::string> lines;
   for (int c = 0; c < data::kColumns; ++c) {
@@ -111,21 +184,44 @@ std::vector<std::string> WhatIfLines(const Form1& form, const WhatIfAnswer& answ
                       " の数値は止まります (数値として読めない欄があります)");
     }
   }
-  for (const WhatIfAnswer::Change& change : figures) {
-    const Figure figure = *FigureOf(*change.now);
-    const std::string before = toolkit::ShownText(*change.now);
-    const std::string after = toolkit::ShownText(*change.then);
-    std::string line = figure.label + " " + before + std::string(kArrow) + after;
-    if (IsNumber(before) && !IsNumber(after)) {
-      line += " (数値ではなくなります)";
-    } else if (figure.computed) {
-      if (const std::string difference = Difference(before, after); !difference.empty()) {
-        line += " (" + difference + ")";
-      }
+  for (const std::string& message : answer.messages) lines.push_back("メッセージ: " + message);
+  std::vector<const Control*> groupsSaid;
+  for (const Change& change : shown) {
+    if (std::string line = LineOf(form, change, shown, groupsSaid); !line.empty()) {
+      lines.push_back(std::move(line));
     }
-    lines.push_back(std::move(line));
+  }
+  if (answer.captionChanges)
+    lines.push_back("題名 " + Arrow(form.window.Caption(), outcome.window.Caption()));
+  if (answer.sizeChanges) {
+    auto size = [](const Form1& f) {
+      return convert::NumberToText(f.window.OuterHeight()) + " × " +
+             convert::NumberToText(f.window.OuterWidth());
+    };
+    lines.push_back("窓の大きさ " + Arrow(size(form), size(outcome)));
   }
   if (lines.empty()) lines.push_back("変化なし");
+  return lines;
+}
+
+std::optional<std::vector<std::string>> WhatIfTip(const Form1& form, WhatIf& whatIf,
+                                                  const UserAction& action) {
+  const Control* control = form.Controls().Find(action.name, action.index);
+  if (control == nullptr) return std::nullopt;
+  const int column = ColumnOfControl(form, *control);
+  const bool tipped =
+      action.verb == UserAction::Verb::Click
+          ? Clickable(*control)
+          : action.verb == UserAction::Verb::Pick && control->GetKind() == Kind::ComboBox &&
+                action.position >= 0 &&
+                action.position < static_cast<int>(toolkit::EntriesOf(*control)->size());
+  if (column < 0 || !tipped) return std::nullopt;
+  const WhatIfAnswer& answer = whatIf.Ask(action);
+  if (answer.refused) return std::nullopt;
+  std::vector<std::string> lines{"列 " + std::to_string(column + 1)};
+  for (std::string& line : WhatIfLines(form, answer, whatIf.Outcome())) {
+    lines.push_back(std::move(line));
+  }
   return lines;
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "sheet/form_state.h"
 #include "sheet/what_if_words.h"
 #include "tests/sheet/form_fixture.h"
@@ -67,8 +69,26 @@ TEST_F(WhatIfTest, TheAnswerInThePlayersWords) {
     return sheet::WhatIfLines(*form, whatIf.Ask(action), whatIf.Outcome());
   };
   using Lines = std::vector<std::string>;
-  EXPECT_EQ(lines(ClickOn("Command2", 0)), (Lines{"STR 追加 0 → 1", "ATK 1 → 2 (+1)"}));
+  EXPECT_EQ(lines(ClickOn("Command2", 0)), (Lines{"STR 追加 0 → 1 (+1)", "ATK 1 → 2 (+1)"}));
   EXPECT_EQ(lines(ClickOn("Option1", 0)), Lines{"変化なし"});
+  // The level "+" of a fresh column in "Lv可変" changes the mode alone.
+  EXPECT_EQ(lines(ClickOn("Command1", 14)), Lines{"Lv可変 → Lv固定"});
+  // A Knight at job level 10 made a Novice: the job level falls with the job.
+  form->Combo1[0]->SetListIndex(7);
+  form->Combo2[0]->SetListIndex(9);
+  const Lines novice = lines(PickIn("Combo1", 0, 0));
+  ASSERT_GE(novice.size(), 3u);
+  EXPECT_EQ(novice[0], "職業 Knight → Novice");
+  EXPECT_EQ(novice[1], "ジョブLv 10 → 1");
+  // Another option group names itself; a box clicked and the boxes it ticks are said, and a
+  // smaller cast-time factor says it is the better one.
+  EXPECT_EQ(lines(ClickOn("Option2", 3)),
+            (Lines{"攻撃速度 160.2 → 168.16 (+7.96)", "増速P 0% → 20%"}));
+  form->Check[16][0]->SetValue(1);
+  const Lines fen = lines(ClickOn("Check17", 0));
+  EXPECT_EQ(fen, (Lines{"詠唱 0.944 → 1.043 (+0.099, 低いほど良い)", "ﾌｪﾝ オフ → オン"}));
+  const Lines magic = lines(ClickOn("Check32", 0));
+  EXPECT_NE(std::find(magic.begin(), magic.end(), "見出し DEF → MDEF"), magic.end());
   form->Option1[1]->UserClick();
   // A level beyond the doubles is no number; a VIT that is none stops the column.
   const Lines huge = lines(TypeInto("Text1", 0, "1e999"));
@@ -82,13 +102,28 @@ TEST_F(WhatIfTest, TheAnswerInThePlayersWords) {
     std::string before, after, difference;
   };
   for (const Case& c : std::vector<Case>{{"820", "871", "+51"},
+                                         {"48", "46", "−2"},
                                          {"150.25", "160.2", "+9.95"},
-                                         {"0.993", "0.927", "-0.066"},
+                                         {"0.993", "0.927", "−0.066"},
                                          {"1E+300", "2E+300", "+1E+300"},
                                          {"5", "5", ""},
                                          {"5", "Infinity", ""},
                                          {"abc", "3", ""}}) {
     EXPECT_EQ(sheet::Difference(c.before, c.after), c.difference) << c.before << " " << c.after;
+  }
+}
+
+TEST_F(WhatIfTest, OnlyAColumnsButtonsBoxesOptionsAndEntriesHaveATip) {
+  sheet::WhatIf whatIf(*form);
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(sheet::WhatIfTip(*form, whatIf, ClickOn("Command1", 14)),
+            (Lines{"列 2", "Lv可変 → Lv固定"}));
+  EXPECT_EQ(sheet::WhatIfTip(*form, whatIf, PickIn("Combo7", 2, 0)), (Lines{"列 3", "変化なし"}));
+  for (const UserAction& action :
+       {ClickOn("Text1", 0), ClickOn("Title", 0), ClickOn("CalcC1", 5), ClickOn("Command3", 0),
+        PickIn("Combo1", 0, 13), PickIn("Combo1", 0, -1), TypeInto("Text1", 1, "5"),
+        ClickOn("Nothing", 0)}) {
+    EXPECT_FALSE(sheet::WhatIfTip(*form, whatIf, action)) << action.name;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,7 +14,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "data/column_layout.h"
+#include "sheet/copy_column.h"
 #include "sheet/form1.h"
+#include "toolkit/shown_text.h"
 
 namespace varneth::script {
 namespace {
@@ -89,6 +93,12 @@ TEST_F(DriverTest, RefusedLinesNameTheirFault) {
       {"whatif click Command3 1", "whatif cannot ask about files or folders: click Command3 1"},
       {"whatif click Command5 4", "whatif cannot ask about files or folders: click Command5 4"},
       {"whatif pick Drive1 0 0", "whatif cannot ask about files or folders: pick Drive1 0 0"},
+      {"tip", "unknown line: tip"},
+      {"tip type Text1 1 5", "tip takes a click or pick line: type Text1 1 5"},
+      {"tip click Command3 0", "tip cannot ask about files or folders: click Command3 0"},
+      {"tip click Text1 0", "not clickable: Text1(0)"},
+      {"tip click Title 0", "the window shows no what-if for click Title 0"},
+      {"tip pick Combo1 0 99", "cannot pick 99 in Combo1(0)"},
       {"copycolumn 0", "malformed line: copycolumn 0"},
       {"copycolumn 1 1", "copycolumn takes two different columns 0..2: 1 1"},
       {"copycolumn 0 3", "copycolumn takes two different columns 0..2: 0 3"},
@@ -113,6 +123,62 @@ TEST_F(DriverTest, CommentsBlankLinesAndAnEmptyTextRunQuietly) {
   EXPECT_EQ(out_.str(), "");
   ASSERT_FALSE(driver_.Run("show Text1 0").has_value());
   EXPECT_EQ(out_.str(), "Text1(0)=\n");
+}
+
+// Random clicks and picks over the columns, among random typing: the tooltip says
+// "変化なし" exactly when `whatif` of the same line names no change, and asking changes nothing.
+TEST_F(DriverTest, TheTipSaysNoChangeExactlyWhenWhatIfNamesNone) {
+  std::vector<const toolkit::Control*> clickables, lists, fields;
+  for (int c = 0; c < data::kColumns; ++c) {
+    for (const toolkit::Control* control : sheet::ColumnControls(form_, c)) {
+      switch (control->GetKind()) {
+        case toolkit::Kind::CommandButton:
+        case toolkit::Kind::CheckBox:
+        case toolkit::Kind::OptionButton: clickables.push_back(control); break;
+        case toolkit::Kind::ComboBox: lists.push_back(control); break;
+        case toolkit::Kind::TextBox: fields.push_back(control); break;
+        default: break;
+      }
+    }
+  }
+  std::mt19937 random(20270101);
+  auto any = [&random](const auto& among) { return among[random() % std::size(among)]; };
+  auto named = [](const toolkit::Control& c) { return c.Name() + " " + std::to_string(c.Index()); };
+  auto run = [this](const std::string& line) {
+    out_.str({});
+    const std::optional<ScriptError> error = driver_.Run(line);
+    EXPECT_FALSE(error) << line << ": " << (error ? error->reason : "");
+    return out_.str();
+  };
+  int unchanged = 0;
+  for (int asked = 0; asked < 300;) {
+    const auto dice = random() % 10;
+    if (dice == 0) {
+      const char* texts[] = {"0", "7", "99", "1e20", "abc", ""};
+      run("type " + named(*any(fields)) + " " + any(texts));
+      continue;
+    }
+    std::string line;
+    if (dice < 6) {
+      line = "click " + named(*any(clickables));
+    } else {
+      const toolkit::Control* list = any(lists);
+      line = "pick " + named(*list) + " " +
+             std::to_string(random() % toolkit::EntriesOf(*list)->size());
+    }
+    const std::string whatIf = run("whatif " + line);
+    const std::string before = run("show Text3 0") + run("show Text3 2") + run("show Text3 4");
+    const std::string tip = run("tip " + line);
+    EXPECT_EQ(run("show Text3 0") + run("show Text3 2") + run("show Text3 4"), before) << line;
+    EXPECT_EQ(tip.rfind("Tip=列 ", 0), 0u) << line << "\n" << tip;
+    EXPECT_EQ(tip.find("\nTip=変化なし\n") != std::string::npos, whatIf.empty()) << line << "\n"
+                                                                                 << whatIf << tip;
+    unchanged += whatIf.empty() ? 1 : 0;
+    run(line);
+    ++asked;
+  }
+  EXPECT_GT(unchanged, 0);  // both kinds of answer were met
+  EXPECT_LT(unchanged, 300);
 }
 
 }  // namespace

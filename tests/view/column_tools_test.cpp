@@ -1,32 +1,46 @@
 // The column tools in the real view, offscreen: the what-if tooltips of a "+" button and of a
-// drop-down entry (asked directly and through the tooltip event), the column menu's commands
-// with their shortcuts, and the comparison tints with their contrast.
+// drop-down entry (asked directly, through the tooltip event and again after each click), the
+// column menu's commands with their shortcuts, and the comparison tints with their contrast.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
+#include "sheet/calculator_keys.h"
 #include "sheet/share_code.h"
 #include "tests/view/window_fixture.h"
+#include "toolkit/q_string.h"
 #include "toolkit/qt/column_menu.h"
+#include "toolkit/qt/comparison_marks.h"
 #include "toolkit/qt/comparison_tints.h"
 #include "toolkit/qt/geometry.h"
+#include "toolkit/qt/key_help.h"
 #include "toolkit/qt/what_if_tips.h"
 #include "toolkit/state_copy.h"
 
@@ -54,6 +68,28 @@ class ColumnToolsTest : public WindowTest {
     return WidgetOf(name, index)->palette().color(QPalette::Base);
   }
 
+  // The comparison sign drawn over a field, none when it shows none.
+  static QChar SignOn(const QWidget& field) {
+    for (QWidget* child : field.findChildren<QWidget*>()) {
+      if (const auto* sign = dynamic_cast<const FigureSign*>(child);
+          sign != nullptr && sign->isVisibleTo(&field)) {
+        return sign->Sign();
+      }
+    }
+    return {};
+  }
+  // What assistive tools read as the field's description.
+  static QString DescriptionOf(QWidget& field) {
+    QAccessibleInterface* described = QAccessible::queryAccessibleInterface(&field);
+    return described != nullptr ? described->text(QAccessible::Description) : QString();
+  }
+  static const QWidget* OutlineOf(const QWidget& view) {
+    for (QWidget* child : view.findChildren<QWidget*>()) {
+      if (dynamic_cast<const BaseOutline*>(child) != nullptr) return child;
+    }
+    return nullptr;
+  }
+
   QTemporaryDir settingsFolder;
   QSettings settings{settingsFolder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
   WhatIfTips* tips = nullptr;
@@ -64,7 +100,8 @@ class ColumnToolsTest : public WindowTest {
 TEST_F(ColumnToolsTest, APlusButtonTellsWhatItsClickWouldChange) {
   MakeKnight(0);
   const QString expected = QStringLiteral(
-      "列 1\nLV 28 → 29\n余り 0 → 2\nSTR 50 → 51\nHP 820 → 871 (+51)\nSP 84 → 87 (+3)\n"
+      "列 1\nLV 28 → 29 (+1)\n余り 0 → 2 (+2)\nSTR 50 → 51 (+1)\nHP 820 → 871 (+51)\nSP 84 → 87 "
+      "(+3)\n"
       "Flee 29 → 30 (+1)\nHIT 29 → 30 (+1)\nATK 77 → 78 (+1)\nダメージ 81 → 82 (+1)");
   EXPECT_EQ(tips->ClickTip(*form->Command1[2]), expected);
   // Hovering shows the same, and the click itself is still to come.
@@ -77,9 +114,31 @@ TEST_F(ColumnToolsTest, APlusButtonTellsWhatItsClickWouldChange) {
   EXPECT_EQ(tips->ClickTip(*form->Option1[0]), QStringLiteral("列 1\n変化なし"));
 }
 
+TEST_F(ColumnToolsTest, WhileThePointerStaysEachClickShowsTheNextClicksTip) {
+  MakeKnight(0);
+  view->show();
+  QWidget* plus = WidgetOf("Command1", 2);
+  QCursor::setPos(plus->mapToGlobal(plus->rect().center()));
+  const auto shown = [&] {
+    return QToolTip::isVisible() && QToolTip::text() == tips->ClickTip(*form->Command1[2]);
+  };
+  for (const char* str : {"51", "52", "53"}) {
+    QTest::mouseClick(plus, Qt::LeftButton, {}, plus->rect().center());
+    EXPECT_EQ(form->Text1[1]->Text(), str);
+    EXPECT_TRUE(QTest::qWaitFor(shown, 100)) << str;  // the tip of the click to 52, 53, 54
+  }
+  // A click whose pointer has left the button brings nothing back.
+  QToolTip::hideText();
+  ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+  QCursor::setPos(view->mapToGlobal(QPoint(2, 2)));
+  QTest::mouseClick(plus, Qt::LeftButton, {}, plus->rect().center());
+  QTest::qWait(20);
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
 TEST_F(ColumnToolsTest, ADropDownEntryTellsWhatItsPickWouldChange) {
   EXPECT_EQ(tips->PickTip(*form->Combo1[2], 1),
-            QStringLiteral("列 3\nVIT ボーナス 0 → 4 (+4)\nSP 1 → 2 (+1)\n"
+            QStringLiteral("列 3\n職業 Novice → Swordman\nVIT ボーナス 0 → 4 (+4)\nSP 1 → 2 (+1)\n"
                            "攻撃速度 150.25 → 160.2 (+9.95)"));
   EXPECT_EQ(tips->PickTip(*form->Combo7[0], 0), QStringLiteral("列 1\n変化なし"));
   // The entry under the pointer of the open list.
@@ -106,7 +165,8 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
                                    QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
                                    QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
                                    QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
-                                   QStringLiteral("比較表示|Ctrl+Shift+K")}));
+                                   QStringLiteral("比較表示|Ctrl+Shift+K"), QString(),
+                                   QStringLiteral("キー操作|")}));
   // A right click anywhere in column 2, on a field or on the bare window, is in column 2.
   EXPECT_EQ(menu->ColumnAt(*WidgetOf("Text1", 8), QPoint(2, 2)), 1);
   EXPECT_EQ(menu->ColumnAt(*view, QPoint(ToPixels(4500), ToPixels(6000))), 1);
@@ -182,15 +242,158 @@ TEST_F(ColumnToolsTest, ComparedFiguresAreTintedLegiblyAndTheSettingIsKept) {
   EXPECT_EQ(BaseOf("Text3", 4), palette.color(QPalette::Base));  // equal HP
   EXPECT_EQ(BaseOf("Text3", 0), palette.color(QPalette::Base));  // the base itself
   EXPECT_EQ(form->Text3[2]->Text(), "820");                      // no text changes
+  // Beside the tints, a sign that needs no colour, the same in words, and the base outlined.
+  struct Marked {
+    const char* name;
+    int index;
+    QChar sign;  // none
+    const char* words;
+  };
+  for (const Marked& m :
+       {Marked{"Text3", 2, kHigherSign, "基準より 780 高い"},
+        Marked{"Text18", 1, kLowerSign, "基準より 0.049 低い (低いほど良い)"},
+        Marked{"Text3", 4, QChar(), ""}, Marked{"Text3", 0, QChar(), "比較の基準"}}) {
+    QWidget* field = WidgetOf(m.name, m.index);
+    EXPECT_EQ(SignOn(*field), m.sign) << m.name << m.index;
+    EXPECT_EQ(DescriptionOf(*field), QString::fromUtf8(m.words)) << m.name << m.index;
+  }
+  EXPECT_EQ(form->Text3[2]->Text(), "820");
+  const QWidget* outline = OutlineOf(*view);
+  ASSERT_NE(outline, nullptr);
+  EXPECT_TRUE(outline->isVisibleTo(view.get()));
+  EXPECT_TRUE(outline->geometry().contains(WidgetOf("Text3", 0)->geometry()));
+  EXPECT_FALSE(outline->geometry().intersects(WidgetOf("Text3", 2)->geometry()));
   tints->SetBase(1);
   EXPECT_EQ(BaseOf("Text3", 2), palette.color(QPalette::Base));
   EXPECT_EQ(BaseOf("Text3", 0), worse);
+  EXPECT_TRUE(outline->geometry().contains(WidgetOf("Text3", 2)->geometry()));
   tints->SetShown(false);
   EXPECT_EQ(BaseOf("Text3", 0), palette.color(QPalette::Base));
+  EXPECT_EQ(SignOn(*WidgetOf("Text3", 0)), QChar());
+  EXPECT_EQ(DescriptionOf(*WidgetOf("Text3", 0)), QString());
+  EXPECT_EQ(DescriptionOf(*WidgetOf("Text3", 2)), QString());
+  EXPECT_FALSE(outline->isVisibleTo(view.get()));
   tints->SetShown(true);
   const ComparisonTints again(*view, *form, settings);
   EXPECT_TRUE(again.Shown());
   EXPECT_EQ(again.Base(), 1);
+}
+
+// The key help: shown from the column menu and by F1 where no what-if is, every key of it
+// bound in the window, and the README and the manual page listing it word for word.
+TEST_F(ColumnToolsTest, TheKeyHelpListsTheKeysTheWindowTakes) {
+  auto shownHelp = [this]() -> QString {
+    const auto* box = view->findChild<QMessageBox*>(QString(), Qt::FindDirectChildrenOnly);
+    return box != nullptr && box->isVisible() ? box->text() : QString();
+  };
+  view->show();
+  view->activateWindow();
+  const std::unique_ptr<QMenu> opened = menu->MenuFor(0);
+  opened->actions().back()->trigger();
+  const QString help = shownHelp();
+  ASSERT_FALSE(help.isEmpty());
+  for (const KeyHelpRow& row : kKeyHelp) {
+    EXPECT_TRUE(help.contains(
+        QStringLiteral("<td>%1</td><td>%2</td>")
+            .arg(toolkit::Q(row.keys).toHtmlEscaped(), toolkit::Q(row.does).toHtmlEscaped())))
+        << row.keys;
+  }
+  view->findChild<QMessageBox*>()->close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownHelp().isEmpty(); }));
+  // F1 on a "+" shows its what-if; on a field, its keys.
+  WidgetOf("Command1", 2)->setFocus();
+  QTest::keyClick(WidgetOf("Command1", 2), Qt::Key_F1);
+  EXPECT_TRUE(shownHelp().isEmpty());
+  WidgetOf("Text1", 1)->setFocus();
+  QTest::keyClick(WidgetOf("Text1", 1), Qt::Key_F1);
+  EXPECT_EQ(shownHelp(), help);
+
+  // Every shortcut of the table is one of the window's, every calculator key the calculator's.
+  QList<QKeySequence> bound;
+  for (const QAction* action : view->actions()) bound << action->shortcuts();
+  for (const QShortcut* shortcut : view->findChildren<QShortcut*>()) bound << shortcut->key();
+  for (const KeyHelpRow& row : kKeyHelp) {
+    for (const QString& keys :
+         toolkit::Q(row.shortcuts).split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
+      EXPECT_TRUE(bound.contains(QKeySequence::fromString(keys))) << keys.toStdString();
+    }
+    for (const QString& key :
+         toolkit::Q(row.calculatorKeys).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      EXPECT_TRUE(sheet::CalcKeyPress(*form, key.toStdString())) << key.toStdString();
+    }
+  }
+
+  auto read = [](const char* path) {
+    std::ifstream in(std::string(VARNETH_SOURCE_DIR) + "/" + path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string readme = read("README.md");
+  const std::string manual = read("cmake/debian/man/Varneth3.1.in");
+  ASSERT_FALSE(readme.empty());
+  ASSERT_FALSE(manual.empty());
+  auto roff = [](std::string_view text) {
+    std::string out;
+    for (const char ch : text) out += ch == '-' ? std::string("\\-") : std::string(1, ch);
+    return out;
+  };
+  for (const KeyHelpRow& row : kKeyHelp) {
+    const std::string keys(row.keys);
+    const std::string does(row.does);
+    EXPECT_NE(readme.find("| " + keys + " | " + does + " |"), std::string::npos) << keys;
+    EXPECT_NE(manual.find(".TP\n.B " + roff(keys) + "\n" + roff(does) + "\n"), std::string::npos)
+        << keys;
+  }
+}
+
+// Machado, Oliveira and Fernandes (2009), severity 1, applied to linear RGB; then the
+// relative luminance and contrast ratio of the accessibility guidelines.
+using Simulation = std::array<std::array<double, 3>, 3>;
+constexpr Simulation kNormal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+constexpr Simulation kProtanopia{{{0.152286, 1.052583, -0.204868},
+                                  {0.114503, 0.786281, 0.099216},
+                                  {-0.003882, -0.048116, 1.051998}}};
+constexpr Simulation kDeuteranopia{{{0.367322, 0.860646, -0.227968},
+                                    {0.280085, 0.672501, 0.047413},
+                                    {-0.011820, 0.042940, 0.968881}}};
+
+double SimulatedLuminance(const QColor& colour, const Simulation& m) {
+  auto linear = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const std::array<double, 3> rgb{linear(colour.redF()), linear(colour.greenF()),
+                                  linear(colour.blueF())};
+  std::array<double, 3> seen{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    seen[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+  }
+  return 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+}
+
+double SimulatedContrast(const QColor& a, const QColor& b, const Simulation& m) {
+  const double x = SimulatedLuminance(a, m);
+  const double y = SimulatedLuminance(b, m);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+TEST_F(ColumnToolsTest, BetterAndWorseStayApartToProtanopesAndDeuteranopes) {
+  const QPalette own = WidgetOf("Text3", 2)->palette();
+  for (const QColor& field :
+       {own.color(QPalette::Base), QColor(Qt::white), QColor(240, 240, 240)}) {
+    QPalette palette = own;
+    palette.setColor(QPalette::Base, field);
+    palette.setColor(QPalette::Text, Qt::black);
+    const QColor better = TintOf(palette, sheet::Standing::Better);
+    const QColor worse = TintOf(palette, sheet::Standing::Worse);
+    for (const QColor& tint : {better, worse}) {
+      EXPECT_GE(ContrastRatio(Qt::black, tint), 4.5) << field.name().toStdString();
+    }
+    EXPECT_NEAR(SimulatedContrast(better, worse, kNormal), ContrastRatio(better, worse), 0.05);
+    for (const Simulation* seen : {&kNormal, &kProtanopia, &kDeuteranopia}) {
+      EXPECT_GE(SimulatedContrast(better, worse, *seen), 3.0)
+          << field.name().toStdString() << " " << better.name().toStdString() << " "
+          << worse.name().toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -97,19 +97,22 @@ TEST_F(FileDrop, AnythingElseIsRefusedAndChangesNothing) {
       {"a web address",
        [this](QMimeData& d) { Files(d, {QUrl(QStringLiteral("https://localhost/knight.ary"))}); }},
   };
+  // On the window, on a field (which would type a text in) and on the memo.
   for (const Case& c : cases) {
-    SetUp();
-    EXPECT_FALSE(DropOn(view.get(), c.fill)) << c.what;
-    EXPECT_EQ(view->windowTitle(), QStringLiteral("Varneth")) << c.what;
-    EXPECT_EQ(Widget<QLineEdit>("Text1", 1)->text(), QStringLiteral("1")) << c.what;
-    EXPECT_EQ(form->workingFolder, folder.Path()) << c.what;
+    for (const char* on : {"window", "field", "memo"}) {
+      SetUp();
+      const std::string where = std::string(c.what) + " on the " + on;
+      QWidget* target = std::string(on) == "window"  ? static_cast<QWidget*>(view.get())
+                        : std::string(on) == "field" ? WidgetOf("Text1", 8)
+                                                     : WidgetOf("Text13", 0);
+      EXPECT_FALSE(DropOn(target, c.fill)) << where;
+      EXPECT_EQ(view->windowTitle(), QStringLiteral("Varneth")) << where;
+      EXPECT_EQ(Widget<QLineEdit>("Text1", 1)->text(), QStringLiteral("1")) << where;
+      EXPECT_EQ(form->Text1[8]->Text(), "1") << where;
+      EXPECT_EQ(form->Text13->Text(), "") << where;
+      EXPECT_EQ(form->workingFolder, folder.Path()) << where;
+    }
   }
-  // Over a field, a drag of file names is refused too: the field never types a name in.
-  SetUp();
-  EXPECT_FALSE(DropOn(Widget<QLineEdit>("Text1", 8), [this](QMimeData& d) {
-    Files(d, {Knight(), Knight()});
-  }));
-  EXPECT_EQ(Widget<QLineEdit>("Text1", 8)->text(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -113,24 +113,30 @@ class FitTest : public WindowTest, public ::testing::WithParamInterface<sheet::E
     if (drawn.text != whole) {
       EXPECT_TRUE(drawn.shortened) << where;
       const qsizetype mark = drawn.text.indexOf(kShortenedMark);
-      ASSERT_GE(mark, 0) << where << " drawn as " << drawn.text.toStdString();
-      // What stands before the mark is the figure's start, a mantissa rounded to its last
-      // kept digit.
-      const QString head = drawn.text.left(mark);
       const qsizetype exponent = whole.indexOf(QLatin1Char('E'));
-      if (exponent < 0 || head.isEmpty() || head == QLatin1String("-")) {
-        EXPECT_TRUE(whole.startsWith(head)) << where;
+      if (exponent < 0) {
+        // Any other text: its start, and the mark.
+        ASSERT_GE(mark, 0) << where << " drawn as " << drawn.text.toStdString();
+        EXPECT_TRUE(whole.startsWith(drawn.text.left(mark))) << where;
       } else {
-        const qsizetype point = head.indexOf(QLatin1Char('.'));
-        const int decimals = point < 0 ? 0 : static_cast<int>(head.size() - point - 1);
-        EXPECT_LE(std::fabs(head.toDouble() - whole.left(exponent).toDouble()),
-                  0.5 * std::pow(10.0, -decimals) * (1 + 1e-9))
+        // An exponent form: the figure rounded to the digits it keeps, its first digit at the
+        // least, with its exponent; the mark goes only where nothing else would fit.
+        const QString plain = QString(drawn.text).remove(kShortenedMark);
+        const qsizetype e = plain.indexOf(QLatin1Char('E'));
+        ASSERT_GT(e, 0) << where << " drawn as " << drawn.text.toStdString() << ": no exponent";
+        const QString mantissa = plain.left(e);
+        EXPECT_TRUE(
+            std::any_of(mantissa.begin(), mantissa.end(), [](QChar c) { return c.isDigit(); }))
+            << where << " drawn as " << drawn.text.toStdString();
+        const qsizetype point = mantissa.indexOf(QLatin1Char('.'));
+        const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
+        const int power = plain.mid(e + 1).toInt();
+        EXPECT_LE(std::fabs(plain.toDouble() - whole.toDouble()),
+                  0.5 * std::pow(10.0, power - decimals) * (1 + 1e-9))
+            << where << " drawn as " << drawn.text.toStdString();
+        EXPECT_TRUE(mark >= 0 || mantissa.size() <= 2)
             << where << " drawn as " << drawn.text.toStdString();
       }
-      // The exponent stays, at the least without its plus sign.
-      const QString tail = drawn.text.mid(mark + 1);
-      EXPECT_TRUE(whole.endsWith(tail) || QString(whole).remove(QLatin1Char('+')).endsWith(tail))
-          << where << ": the exponent is lost";
     }
     if (drawn.Fitted()) {
       EXPECT_TRUE(shown.toolTip.contains(whole)) << where;
@@ -177,8 +183,9 @@ TEST(FitText, AShortenedMantissaIsRounded) {
       {"3.57088924499207E+30",
        {"3.5708892449921…E+30", "3.570889244992…E+30", "3.57088924499…E+30", "3.5708892450…E+30",
         "3.570889245…E+30", "3.57088924…E+30", "3.5708892…E+30", "3.570889…E+30", "3.57089…E+30",
-        "3.5709…E+30", "3.571…E+30", "3.57…E+30", "3.6…E+30", "4…E+30", "…E+30", "…E30"}},
-      {"-9.99E-05", {"-1.0…E-04", "-1…E-04", "-…E-05", "…E-05"}},
+        "3.5709…E+30", "3.571…E+30", "3.57…E+30", "3.6…E+30", "4…E+30", "4…E30", "4E30"}},
+      {"-9.99E-05", {"-1.0…E-04", "-1…E-04", "-1…E-4", "-1E-4"}},
+      {"9.96E+99", {"1.0…E+100", "1…E+100", "1…E100", "1E100"}},
   };
   const QFont font(QStringLiteral("IPAGothic"), 9);
   for (const Case& k : cases) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -159,6 +160,28 @@ TEST_F(WindowTest, ArrowKeysInTheFileListChooseTheFileLoadTakes) {
   Key("File1", 0, Qt::Key_Down);
   EXPECT_EQ(form->File1->FileName(), kCharacterFile);
   EXPECT_THAT(WidgetsNotShowingModel(*view, *form), IsEmpty());
+}
+
+// An empty file list shows the focus it has (a first run's File1, the fifth Tab stop), and
+// draws as before once the focus has gone.
+TEST_F(WindowTest, AnEmptyFileListShowsItHasTheFocus) {
+  auto* files = Widget<QListWidget>("File1", 0);
+  view->show();
+  view->activateWindow();
+  auto picture = [files] {
+    QCoreApplication::processEvents();
+    return files->grab().toImage();
+  };
+  form->File1->SetPattern("*.none");
+  ASSERT_TRUE(form->File1->Items().empty());
+  WidgetOf("Text6", 0)->setFocus();
+  const QImage unfocused = picture();
+  files->setFocus();
+  const QImage focused = picture();
+  EXPECT_NE(focused, unfocused);
+  // Away again, it is as it was.
+  WidgetOf("Text6", 0)->setFocus();
+  EXPECT_EQ(picture(), unfocused);
 }
 
 TEST_F(WindowTest, ALongListOpensAsAScrollingListOfTwentyEntries) {

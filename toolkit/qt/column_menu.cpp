@@ -11,9 +11,11 @@
 #include "sheet/copy_column.h"
 #include "sheet/form1.h"
 #include "sheet/share_code.h"
+#include "toolkit/q_string.h"
 #include "toolkit/qt/comparison_tints.h"
 #include "toolkit/qt/form_view.h"
 #include "toolkit/qt/geometry.h"
+#include "toolkit/qt/key_help.h"
 
 namespace varneth::view {
 
@@ -43,6 +45,8 @@ ColumnMenu::ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tint
   compare_ = Command(QStringLiteral("比較表示"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                      &ColumnMenu::ToggleComparison);
   compare_->setCheckable(true);
+  keyHelp_ = new QAction(toolkit::Q(kKeyHelpTitle), &view);
+  QObject::connect(keyHelp_, &QAction::triggered, this, [this] { ShowKeyHelp(view_); });
   compare_->setChecked(tints.Shown());
   qApp->installEventFilter(this);
 }
@@ -70,6 +74,8 @@ std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
   makeBase_->setEnabled(tints_.Base() != column);
   menu->addAction(compare_);
   compare_->setChecked(tints_.Shown());
+  menu->addSeparator();
+  menu->addAction(keyHelp_);
   return menu;
 }
 

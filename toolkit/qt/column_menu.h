@@ -3,7 +3,8 @@
 // menu key on a focused control of it: copy this column to each of the other two, copy its
 // share code, paste a share code from the clipboard into it, make it the base of the
 // comparison, and the comparison itself ("比較表示"). Every command has a shortcut of the
-// window, shown in the menu, that acts on the column of the focused control.
+// window, shown in the menu, that acts on the column of the focused control. Last, the key
+// help ("キー操作").
 
 #include <array>
 #include <memory>
@@ -58,6 +59,7 @@ class ColumnMenu final : public QObject {
   QAction* pasteCode_ = nullptr;
   QAction* makeBase_ = nullptr;
   QAction* compare_ = nullptr;
+  QAction* keyHelp_ = nullptr;
 };
 
 }  // namespace varneth::view

@@ -4,11 +4,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
 #include "data/column_layout.h"
+#include "toolkit/q_string.h"
+#include "toolkit/qt/comparison_marks.h"
 #include "toolkit/qt/form_view.h"
 
 namespace varneth::view {
@@ -18,8 +21,12 @@ namespace {
 const QString kShownKey = QStringLiteral("comparison/shown");
 const QString kBaseKey = QStringLiteral("comparison/base");
 constexpr double kLegible = 4.5;
-const QColor kBetterHue(0, 170, 0);
-const QColor kWorseHue(220, 0, 0);
+// Blue and a deep orange, told apart by the eye without colour too: the better tint stays
+// light (a tenth of the way to sky blue), the worse one goes as dark as the text allows, so
+// that the two keep a contrast of 3:1 also to protanopes and deuteranopes.
+const QColor kBetterHue(86, 180, 233);
+const QColor kWorseHue(190, 80, 30);
+constexpr double kBetterShare = 0.1;
 
 double Luminance(const QColor& c) {
   auto channel = [](double v) {
@@ -51,9 +58,10 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 QColor TintOf(const QPalette& palette, sheet::Standing standing) {
   const QColor base = palette.color(QPalette::Base);
   if (standing == sheet::Standing::Equal) return base;
-  const QColor hue = standing == sheet::Standing::Better ? kBetterHue : kWorseHue;
+  const bool better = standing == sheet::Standing::Better;
+  const QColor hue = better ? kBetterHue : kWorseHue;
   const QColor text = palette.color(QPalette::Text);
-  for (double share = 0.3; share > 0; share -= 0.02) {
+  for (double share = better ? kBetterShare : 1.0; share > 0; share -= 0.02) {
     const QColor tint = Mix(base, hue, share);
     if (ContrastRatio(text, tint) >= kLegible) return tint;
   }
@@ -82,14 +90,37 @@ void ComparisonTints::SetBase(int column) {
 
 void ComparisonTints::Refresh() {
   refreshQueued_ = false;
+  // Every compared figure's sign and description, none unless the comparison gives one.
+  struct Marks {
+    QChar sign;
+    QString words;
+  };
+  std::unordered_map<QWidget*, Marks> marks;
+  QRect baseFigures;
+  for (int c = 0; c < data::kColumns; ++c) {
+    for (const toolkit::TextBox* figure : sheet::ComparedFigures(form_, c)) {
+      QWidget* widget = view_.WidgetOf(*figure);
+      if (widget == nullptr) continue;
+      const bool base = shown_ && c == base_;
+      marks[widget] = {QChar(), base ? QString::fromUtf8(sheet::kBaseWords) : QString()};
+      // The outline holds the block from HP to ATK; the damage stands apart at the foot.
+      if (base && figure->Name() != "Text9") {
+        baseFigures |= QRect(widget->mapTo(&view_, QPoint(0, 0)), widget->size());
+      }
+    }
+  }
   std::unordered_map<QWidget*, sheet::Standing> wanted;
   if (shown_) {
     for (const sheet::FigureStanding& figure : sheet::CompareColumns(form_, base_)) {
       QWidget* widget = view_.WidgetOf(*figure.figure);
-      if (widget != nullptr && figure.standing != sheet::Standing::Equal) {
-        wanted.emplace(widget, figure.standing);
-      }
+      if (widget == nullptr || figure.standing == sheet::Standing::Equal) continue;
+      wanted.emplace(widget, figure.standing);
+      marks[widget] = {figure.higher ? kHigherSign : kLowerSign, toolkit::Q(figure.words)};
     }
+  }
+  for (const auto& [widget, mark] : marks) {
+    if (widget->accessibleDescription() != mark.words) widget->setAccessibleDescription(mark.words);
+    Mark(*widget, mark.sign);
   }
   for (auto it = own_.begin(); it != own_.end();) {
     if (wanted.contains(it->first)) {
@@ -106,6 +137,24 @@ void ComparisonTints::Refresh() {
     tinted.setColor(QPalette::Base, TintOf(own->second, standing));
     if (widget->palette() != tinted) widget->setPalette(tinted);
   }
+  if (shown_) {
+    if (outline_ == nullptr) outline_ = new BaseOutline(view_);
+    outline_->Surround(baseFigures);
+  } else if (outline_ != nullptr) {
+    outline_->hide();
+  }
+}
+
+void ComparisonTints::Mark(QWidget& field, QChar sign) {
+  auto it = signs_.find(&field);
+  if (sign.isNull()) {
+    if (it != signs_.end()) it->second->hide();
+    return;
+  }
+  if (it == signs_.end()) {
+    it = signs_.emplace(&field, new FigureSign(static_cast<QLineEdit&>(field))).first;
+  }
+  it->second->Show(sign);
 }
 
 bool ComparisonTints::eventFilter(QObject* watched, QEvent* event) {

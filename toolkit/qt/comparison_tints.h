@@ -1,9 +1,12 @@
 #pragma once
-// The comparison of the columns as tints: with "比較表示" on, each output figure of the two
-// columns other than the base is drawn on one tint where it is better than the base's same
-// figure and on another where it is worse; the text never changes. The tints are the
-// palette's own base colour moved towards green or red only as far as keeps the text at a
-// contrast of at least 4.5:1. The setting and the base column are remembered (QSettings).
+// The comparison of the columns as tints and marks: with "比較表示" on, each output figure of
+// the two columns other than the base is drawn on one tint where it is better than the base's
+// same figure and on another where it is worse, with a ▲ or ▼ where it is higher or lower,
+// and assistive tools read the same in its description ("基準より 51 高い"); the base
+// column's figures are outlined and marked "基準". The text never changes. The tints are the
+// palette's own base colour moved towards blue or a deep orange only as far as keeps the
+// text at a contrast of at least 4.5:1. The setting and the base column are remembered
+// (QSettings).
 // The form changes only in answer to the user's input, so the tints follow it after every
 // input event and every column command.
 
@@ -25,6 +28,8 @@ class Form1;
 
 namespace varneth::view {
 
+class BaseOutline;
+class FigureSign;
 class FormView;
 
 // The contrast ratio of two colours, 1 to 21, as the accessibility guidelines define it.
@@ -54,8 +59,13 @@ class ComparisonTints final : public QObject {
   QSettings& settings_;
   bool shown_ = false;
   int base_ = 0;
+  // The sign of the field, none to hide it.
+  void Mark(QWidget& field, QChar sign);
+
   bool refreshQueued_ = false;
-  std::unordered_map<QWidget*, QPalette> own_;  // each tinted widget's palette before
+  std::unordered_map<QWidget*, QPalette> own_;       // each tinted widget's palette before
+  std::unordered_map<QWidget*, FigureSign*> signs_;  // children of their fields
+  BaseOutline* outline_ = nullptr;
 };
 
 }  // namespace varneth::view

@@ -33,10 +33,9 @@ class FileDropFilter final : public QObject {
     }
     auto* widget = qobject_cast<QWidget*>(target);
     auto* drop = static_cast<QDropEvent*>(event);
-    if (widget == nullptr || widget->window() != &window_ || !drop->mimeData()->hasUrls()) {
-      return false;
-    }
-    const QString path = OneLocalFile(*drop->mimeData());
+    if (widget == nullptr || widget->window() != &window_) return false;
+    // Refused before a field sees it: a line edit would take a dropped text as typed.
+    const QString path = drop->mimeData()->hasUrls() ? OneLocalFile(*drop->mimeData()) : QString();
     if (path.isEmpty()) {
       drop->ignore();
       return true;

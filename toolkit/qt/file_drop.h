@@ -1,8 +1,8 @@
 #pragma once
 // A character file dropped on the window opens as one named on the command line does. The
 // drop counts anywhere in the window, over a field too, so that a field never takes a file's
-// name as typed text; a drop of anything but one local file is refused and changes nothing.
-// Other drops (a text into a field) go on to the widget under them as before.
+// name as typed text; a drop of anything but one local file (a text, several files, a web
+// address) is refused wherever it falls, a field and the memo included, and changes nothing.
 
 class QWidget;
 

@@ -69,21 +69,38 @@ QString RoundedForm(const QString& head, qsizetype keep, const QString& tail) {
 }
 
 // The shortened forms of a text, longest first: a number in exponent form loses digits of its
-// mantissa, rounded, then the whole mantissa, then the plus sign of its exponent ("…E300"
-// still reads as a large number); any other text loses characters from its end. A cut never
-// ends at the decimal point ("3.…E+30" would read as a whole number).
+// mantissa, rounded, down to its first digit, then the plus sign and the leading zeros of its
+// exponent ("7…E30", "-2…E-5" still read as large and small numbers), then the mark; it
+// never loses its first digit ("…E+29" would say nothing of the figure). Any other text loses
+// characters from its end. A cut never ends at the decimal point ("3.…E+30" would read as a whole
+// number).
 QStringList ShortenedForms(const QString& text) {
   QStringList forms;
   const qsizetype exponent = ExponentAt(text);
   const QString head = exponent < 0 ? text : text.left(exponent);
   const QString tail = exponent < 0 ? QString() : text.mid(exponent);
-  for (qsizetype keep = head.size() - 1; keep >= 1; --keep) {
+  qsizetype shortest = 1;
+  if (exponent >= 0) {
+    while (shortest < head.size() && !head[shortest - 1].isDigit()) ++shortest;
+  }
+  for (qsizetype keep = head.size() - 1; keep >= shortest; --keep) {
     if (head[keep - 1] == QLatin1Char('.')) continue;
     forms << (exponent < 0 ? head.left(keep) + kShortenedMark : RoundedForm(head, keep, tail));
   }
-  if (exponent >= 0) {
-    forms << kShortenedMark + tail;
-    if (tail[1] == QLatin1Char('+')) forms << kShortenedMark + QLatin1Char('E') + tail.mid(2);
+  // Then the shortest mantissa with less of its exponent (a carry may have moved it): without
+  // the plus sign, without the exponent's leading zeros, and last without the mark, which the
+  // narrowest fields have no room for beside a digit.
+  if (exponent >= 0 && !forms.isEmpty()) {
+    QString last = forms.back();
+    const qsizetype mark = last.indexOf(kShortenedMark);
+    auto add = [&forms](const QString& form) {
+      if (form != forms.back()) forms << form;
+    };
+    if (last[mark + 2] == QLatin1Char('+')) add(last.remove(mark + 2, 1));
+    const qsizetype digits = last[mark + 2].isDigit() ? mark + 2 : mark + 3;
+    while (digits + 1 < last.size() && last[digits] == QLatin1Char('0')) last.remove(digits, 1);
+    add(last);
+    add(last.remove(mark, 1));
   }
   return forms;
 }

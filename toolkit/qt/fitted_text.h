@@ -2,9 +2,10 @@
 // A figure drawn so that it is never cut: where a text does not fit its box at the box's font,
 // it is drawn narrower, a condensed stretch of the same face down to kMinStretch; past that, a
 // number in exponent form keeps its exponent and loses the last digits of its mantissa
-// (rounded, as a shorter figure would print), any other text its last characters, and a mark
-// shows the cut ("3.5709…E+30"). This is drawing only: the control's text stays whole, and the
-// tooltip holds it.
+// (rounded, as a shorter figure would print) but never its first, any other text its last
+// characters, and a mark shows the cut ("3.5709…E+30"); in the narrowest boxes the exponent
+// then drops its plus sign and leading zeros, and last the mark ("5E300"). This is drawing
+// only: the control's text stays whole, and the tooltip holds it.
 
 #include <QFont>
 #include <QPainter>
@@ -14,7 +15,7 @@
 namespace varneth::view {
 
 // The narrowest stretch of a face, in percent of its width: the hinted digits of the default
-// face are then 4 pixels wide instead of 8, still legible, and "…E+30" fits the narrowest
+// face are then 4 pixels wide instead of 8, still legible, and "4E30" fits the narrowest
 // fields (25 pixels).
 inline constexpr int kMinStretch = 60;
 inline constexpr QChar kShortenedMark = QChar(0x2026);

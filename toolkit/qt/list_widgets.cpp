@@ -15,6 +15,7 @@
 
 #include "toolkit/q_string.h"
 #include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/empty_list.h"
 #include "toolkit/qt/list_keys.h"
 #include "toolkit/qt/popup_hooks.h"
 
@@ -130,6 +131,19 @@ class EntryList : public QListWidget {
     pressing_ = false;
     doubleClicking_ = false;
     Released();
+  }
+  // An empty list shows that it has the focus (File1 on a first run is a Tab stop).
+  void paintEvent(QPaintEvent* event) override {
+    QListWidget::paintEvent(event);
+    DrawEmptyListFocus(*this, kEmptyListText);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (count() == 0) viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QListWidget::focusOutEvent(event);
+    if (count() == 0) viewport()->update();
   }
 
  private:

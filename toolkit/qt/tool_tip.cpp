@@ -11,10 +11,4 @@ QString ControlToolTip(const QString& wholeText, bool drawnFitted, bool stopsCol
   return lines.join(QLatin1Char('\n'));
 }
 
-QString WhatIfToolTip(int column, const std::vector<std::string>& changes) {
-  QStringList lines{QStringLiteral("列 %1").arg(column + 1)};
-  for (const std::string& change : changes) lines << QString::fromStdString(change);
-  return lines.join(QLatin1Char('\n'));
-}
-
 }  // namespace varneth::view

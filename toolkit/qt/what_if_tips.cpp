@@ -3,9 +3,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QShortcut>
+#include <QStringList>
+#include <QTimer>
 #include <QToolTip>
 
 #include "data/column_layout.h"
@@ -13,22 +16,20 @@
 #include "sheet/form1.h"
 #include "sheet/what_if_words.h"
 #include "toolkit/qt/form_view.h"
+#include "toolkit/qt/key_help.h"
 #include "toolkit/qt/popup_hooks.h"
-#include "toolkit/qt/tool_tip.h"
 
 namespace varneth::view {
 
 namespace {
 
-bool Clickable(const toolkit::Control& control) {
-  using toolkit::Kind;
-  return control.GetKind() == Kind::CommandButton || control.GetKind() == Kind::CheckBox ||
-         control.GetKind() == Kind::OptionButton;
-}
-
 // Where a tooltip for the widget stands when no pointer is on it: below its middle.
 QPoint Below(const QWidget& widget, const QRect& area) {
   return widget.mapToGlobal(QPoint(area.center().x(), area.bottom()));
+}
+
+bool IsList(const toolkit::Control& control) {
+  return control.GetKind() == toolkit::Kind::ComboBox;
 }
 
 }  // namespace
@@ -39,10 +40,9 @@ WhatIfTips::WhatIfTips(FormView& view, const sheet::Form1& form)
     for (const toolkit::Control* control : sheet::ColumnControls(form, c)) {
       QWidget* widget = view.WidgetOf(*control);
       if (widget == nullptr) continue;
-      if (Clickable(*control)) {
-        clickables_.emplace(widget, control);
-        widget->installEventFilter(this);
-      } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+      columnControls_.emplace(widget, control);
+      widget->installEventFilter(this);
+      if (auto* box = qobject_cast<QComboBox*>(widget)) {
         const auto* list = static_cast<const toolkit::ComboBox*>(control);
         WhenPopupWanted(*box, [this, list](QAbstractItemView& popup) {
           lists_.emplace(&popup, list);
@@ -50,8 +50,6 @@ WhatIfTips::WhatIfTips(FormView& view, const sheet::Form1& form)
           popup.installEventFilter(this);
           popup.viewport()->installEventFilter(this);
         });
-        box->installEventFilter(this);
-        clickables_.emplace(widget, control);
       }
     }
   }
@@ -64,22 +62,20 @@ sheet::WhatIf& WhatIfTips::Twin() {
   return *whatIf_;
 }
 
-QString WhatIfTips::Tip(const sheet::UserAction& action, const toolkit::Control& control) {
-  sheet::WhatIf& twin = Twin();
-  const sheet::WhatIfAnswer& answer = twin.Ask(action);
-  if (answer.refused) return {};
-  return WhatIfToolTip(sheet::ColumnOfControl(form_, control),
-                       sheet::WhatIfLines(form_, answer, twin.Outcome()));
+QString WhatIfTips::Tip(const sheet::UserAction& action) {
+  const std::optional<std::vector<std::string>> lines = sheet::WhatIfTip(form_, Twin(), action);
+  if (!lines) return {};
+  QStringList tip;
+  for (const std::string& line : *lines) tip << QString::fromStdString(line);
+  return tip.join(QLatin1Char('\n'));
 }
 
 QString WhatIfTips::ClickTip(const toolkit::Control& control) {
-  if (!Clickable(control) || sheet::ColumnOfControl(form_, control) < 0) return {};
-  return Tip(sheet::ClickOn(control.Name(), control.Index()), control);
+  return Tip(sheet::ClickOn(control.Name(), control.Index()));
 }
 
 QString WhatIfTips::PickTip(const toolkit::ComboBox& list, int position) {
-  if (position < 0 || position >= static_cast<int>(list.Items().size())) return {};
-  return Tip(sheet::PickIn(list.Name(), list.Index(), position), list);
+  return Tip(sheet::PickIn(list.Name(), list.Index(), position));
 }
 
 bool WhatIfTips::ShowEntryTip(QAbstractItemView& entries, const toolkit::ComboBox& list, int row) {
@@ -93,16 +89,25 @@ bool WhatIfTips::ShowEntryTip(QAbstractItemView& entries, const toolkit::ComboBo
 void WhatIfTips::ShowFocusedTip() {
   QWidget* focused = QApplication::focusWidget();
   for (QWidget* w = focused; w != nullptr; w = w->parentWidget()) {
-    const auto it = clickables_.find(w);
-    if (it == clickables_.end()) continue;
-    if (it->second->GetKind() == toolkit::Kind::ComboBox) return;  // its entries have the tips
-    const QString tip = ClickTip(*it->second);
-    if (!tip.isEmpty()) QToolTip::showText(Below(*w, w->rect()), tip, w);
+    const auto it = columnControls_.find(w);
+    if (it == columnControls_.end()) continue;
+    const QString tip = IsList(*it->second) ? QString() : ClickTip(*it->second);
+    if (tip.isEmpty()) break;  // a closed list's entries have their tips when it opens
+    QToolTip::showText(Below(*w, w->rect()), tip, w);
     return;
   }
+  // No what-if here: the keys, with the field's own tooltip beside them.
   if (focused != nullptr && !focused->toolTip().isEmpty()) {
     QToolTip::showText(Below(*focused, focused->rect()), focused->toolTip(), focused);
   }
+  ShowKeyHelp(view_);
+}
+
+void WhatIfTips::ShowAgainUnderPointer(QWidget& widget, const toolkit::Control& control) {
+  const QPoint pointer = QCursor::pos();
+  if (!widget.isVisible() || !widget.rect().contains(widget.mapFromGlobal(pointer))) return;
+  const QString tip = ClickTip(control);
+  if (!tip.isEmpty()) QToolTip::showText(pointer, tip, &widget);
 }
 
 bool WhatIfTips::eventFilter(QObject* watched, QEvent* event) {
@@ -121,14 +126,22 @@ bool WhatIfTips::eventFilter(QObject* watched, QEvent* event) {
     }
     return QObject::eventFilter(watched, event);
   }
+  const auto it = columnControls_.find(watched);
+  if (it == columnControls_.end() || IsList(*it->second))
+    return QObject::eventFilter(watched, event);
+  auto* widget = static_cast<QWidget*>(watched);
   if (event->type() == QEvent::ToolTip) {
-    const auto it = clickables_.find(watched);
-    if (it != clickables_.end() && it->second->GetKind() != toolkit::Kind::ComboBox) {
-      const QString tip = ClickTip(*it->second);
-      auto* widget = static_cast<QWidget*>(watched);
-      QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
-      return true;
-    }
+    const QString tip = ClickTip(*it->second);
+    if (tip.isEmpty()) return QObject::eventFilter(watched, event);  // a field's own tooltip
+    QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
+    return true;
+  }
+  if (event->type() == QEvent::MouseButtonRelease) {
+    // The press hid the tooltip; once the click is done, the next click's what-if comes back
+    // while the pointer stays, so that repeated clicks keep their preview.
+    const toolkit::Control* control = it->second;
+    QTimer::singleShot(0, widget,
+                       [this, widget, control] { ShowAgainUnderPointer(*widget, *control); });
   }
   return QObject::eventFilter(watched, event);
 }

@@ -4,7 +4,8 @@
 // rests on them, and on the entries of a column's open drop-down list; F1 shows the same for
 // the focused control (or the highlighted entry of an open list). The answer comes from the
 // headless what-if, asked when the tooltip is wanted; its twin of the form is built for the
-// first tooltip, not as the window starts.
+// first tooltip, not as the window starts. The lines are those of sheet::WhatIfTip, which the
+// driver's `tip` prints.
 
 #include <optional>
 #include <unordered_map>
@@ -35,21 +36,22 @@ class WhatIfTips final : public QObject {
   QString ClickTip(const toolkit::Control& control);
   QString PickTip(const toolkit::ComboBox& list, int position);
 
-  // Shows the tooltip of the focused control (F1).
+  // Shows the tooltip of the focused control (F1), or the key help where it has no what-if.
   void ShowFocusedTip();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QString Tip(const sheet::UserAction& action, const toolkit::Control& control);
+  QString Tip(const sheet::UserAction& action);
+  void ShowAgainUnderPointer(QWidget& widget, const toolkit::Control& control);
   bool ShowEntryTip(QAbstractItemView& entries, const toolkit::ComboBox& list, int row);
   sheet::WhatIf& Twin();
 
   FormView& view_;
   const sheet::Form1& form_;
   std::optional<sheet::WhatIf> whatIf_;
-  std::unordered_map<const QObject*, const toolkit::Control*> clickables_;  // by widget
+  std::unordered_map<const QObject*, const toolkit::Control*> columnControls_;  // by widget
   // The open list's entries (their view, and its viewport) by the list they belong to.
   std::unordered_map<const QObject*, const toolkit::ComboBox*> lists_;
 };

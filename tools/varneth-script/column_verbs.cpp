@@ -10,6 +10,7 @@
 #include "sheet/form1.h"
 #include "sheet/share_code.h"
 #include "sheet/what_if.h"
+#include "sheet/what_if_words.h"
 #include "toolkit/shown_text.h"
 #include "tools/varneth-script/verbs.h"
 
@@ -32,20 +33,32 @@ bool ByNameThenIndex(const sheet::WhatIfAnswer::Change& a, const sheet::WhatIfAn
          std::forward_as_tuple(b.now->Name(), b.now->Index());
 }
 
-}  // namespace
-
-Result WhatIfLine(const Call& call) {
+// The action of the line a question verb (`whatif`, `tip`) asks about: a click or a pick, or
+// a typed text where `typing` allows it; never on files or folders.
+Result AskedAction(const Call& call, std::string_view question, bool typing,
+                   sheet::UserAction& action) {
   ParsedLine line;
   if (Result error = ParseLine(call.text, line)) return error;
-  if (line.verb != "click" && line.verb != "pick" && line.verb != "type") {
-    return ScriptError{"whatif takes a click, pick or type line: " + std::string(call.text)};
+  if (line.verb != "click" && line.verb != "pick" && (!typing || line.verb != "type")) {
+    return ScriptError{
+        std::string(question) +
+        (typing ? " takes a click, pick or type line: " : " takes a click or pick line: ") +
+        std::string(call.text)};
   }
-  sheet::UserAction action;
   if (Result error = ActionOf(Call{call.form, call.out, line.words, line.text}, line.verb, action))
     return error;
   if (sheet::ActsOnFiles(action)) {
-    return ScriptError{"whatif cannot ask about files or folders: " + std::string(call.text)};
+    return ScriptError{std::string(question) +
+                       " cannot ask about files or folders: " + std::string(call.text)};
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Result WhatIfLine(const Call& call) {
+  sheet::UserAction action;
+  if (Result error = AskedAction(call, "whatif", true, action)) return error;
   sheet::WhatIf whatIf(call.form);
   const sheet::WhatIfAnswer& answer = whatIf.Ask(action);
   if (answer.refused) return ScriptError{*answer.refused};
@@ -68,6 +81,20 @@ Result WhatIfLine(const Call& call) {
     call.out << "WhatIf Size=" << outcome.window.OuterHeight() << ' ' << outcome.window.OuterWidth()
              << '\n';
   }
+  return std::nullopt;
+}
+
+Result Tip(const Call& call) {
+  sheet::UserAction action;
+  if (Result error = AskedAction(call, "tip", false, action)) return error;
+  sheet::WhatIf whatIf(call.form);
+  const std::optional<std::vector<std::string>> lines = sheet::WhatIfTip(call.form, whatIf, action);
+  if (!lines) {
+    // Why the action itself cannot be done, if it cannot.
+    if (const auto& refused = whatIf.Ask(action).refused) return ScriptError{*refused};
+    return ScriptError{"the window shows no what-if for " + std::string(call.text)};
+  }
+  for (const std::string& line : *lines) call.out << "Tip=" << Escape(line) << '\n';
   return std::nullopt;
 }
 

@@ -62,6 +62,7 @@ constexpr Verb kVerbs[] = {
     {"key", 3, Rest::None, PressKey},             // key NAME INDEX KEY
     {"stops", 1, Rest::None, Stops},              // stops COLUMN
     {"whatif", 0, Rest::Text, WhatIfLine},        // whatif LINE
+    {"tip", 0, Rest::Text, Tip},                  // tip LINE
     {"copycolumn", 2, Rest::None, CopyColumnOf},  // copycolumn FROM TO
     {"code", 1, Rest::None, Code},                // code C
     {"paste", 1, Rest::Text, Paste},              // paste C CODE

@@ -1,8 +1,8 @@
 #pragma once
 // The line language of varneth-script: each line is one user action on a headless Form1
 // (click, type, pick, pickfile, open), a question about its state (show, list, caption,
-// size, cat), what an action would change (whatif), or a column command (copycolumn, code,
-// paste). The same calls a window's input makes; no display.
+// size, cat), what an action would change (whatif, and tip: the window's tooltip of it), or a
+// column command (copycolumn, code, paste). The same calls a window's input makes; no display.
 
 #include <optional>
 #include <ostream>

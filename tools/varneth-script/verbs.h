@@ -40,6 +40,8 @@ Result PressKey(const Call& call);
 // stops COLUMN: the controls whose text stops the column's recalculation.
 Result Stops(const Call& call);
 Result WhatIfLine(const Call& call);
+// tip LINE: the what-if tooltip the window shows for a click or pick line, line by line.
+Result Tip(const Call& call);
 Result CopyColumnOf(const Call& call);
 Result Code(const Call& call);
 Result Paste(const Call& call);
