@@ -36,7 +36,7 @@ TEST_F(PanelTest, EveryButtonShowsTheMemoPathAndFocusesTheMemo) {
   form_.File2->Refresh();
   ASSERT_TRUE(form_.File2->UserPick("notes.txt"));
   EXPECT_EQ(form_.MemoPath, PathOf("notes.txt"));
-  EXPECT_EQ(form_.Text12->Text(), PathOf("text.txt"));  // a click alone shows nothing new
+  EXPECT_EQ(form_.Text12->Text(), PathOf("notes.txt"));  // what "保存" would write
 
   TypeMemo("ab");
   form_.Text13->SetSelection(1, 1);

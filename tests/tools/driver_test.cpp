@@ -98,6 +98,9 @@ TEST_F(DriverTest, RefusedLinesNameTheirFault) {
       {"code 0 1", "malformed line: code 0 1"},
       {"paste 0", "missing argument: paste 0"},
       {"paste x VN1", "no column x"},
+      {"answer", "unknown line: answer"},
+      {"answer maybe", "answer yes or no, not maybe"},
+      {"answer yes please", "malformed line: answer yes please"},
   };
   for (const Case& c : cases) {
     const std::optional<ScriptError> error = driver_.Run(c.line);

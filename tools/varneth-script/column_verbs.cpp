@@ -41,7 +41,8 @@ Result WhatIfLine(const Call& call) {
     return ScriptError{"whatif takes a click, pick or type line: " + std::string(call.text)};
   }
   sheet::UserAction action;
-  if (Result error = ActionOf(Call{call.form, call.out, line.words, line.text}, line.verb, action))
+  if (Result error = ActionOf(Call{call.form, call.out, line.words, line.text, call.answer},
+                              line.verb, action))
     return error;
   if (sheet::ActsOnFiles(action)) {
     return ScriptError{"whatif cannot ask about files or folders: " + std::string(call.text)};

@@ -173,6 +173,14 @@ Result PressKey(const Call& call) {
   return std::nullopt;
 }
 
+Result AnswerNext(const Call& call) {
+  if (call.words[0] != "yes" && call.words[0] != "no") {
+    return ScriptError{"answer yes or no, not " + std::string(call.words[0])};
+  }
+  call.answer.yes = call.words[0] == "yes";
+  return std::nullopt;
+}
+
 Result Stops(const Call& call) {
   const std::optional<int> column = ParseInt(call.words[0]);
   if (!column || *column < 0 || *column >= data::kColumns) {
