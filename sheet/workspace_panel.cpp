@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "convert/convert.h"
 #include "fileio/messages.h"
 #include "sheet/form1.h"
 #include "workspace/calculator.h"
@@ -51,7 +52,10 @@ std::string ReadFailure(const MemoRead& read, const std::string& path) {
   if (read.error != fileio::ReadError::None) {
     return fileio::ReadFailureMessage(MemoFileName(path), read.error, workspace::kMemoFileBound);
   }
-  return MemoFileName(path) + "はテキストファイルではありません。";
+  if (read.notText) return MemoFileName(path) + "はテキストファイルではありません。";
+  return MemoFileName(path) + "はオフセット " +
+         convert::NumberToText(static_cast<double>(read.brokenAt)) +
+         " のバイトで UTF-8 として壊れています (Shift_JIS としても読めません)。";
 }
 
 std::string WriteFailure(const MemoWrite& write, const std::string& path) {
@@ -68,7 +72,7 @@ void OpenMemo(Form1& form) {
   // Stamped before the read: a change while it reads shows as a change later.
   std::optional<workspace::OwnFile> file = workspace::OwnFileAt(form.MemoPath);
   MemoRead read = workspace::ReadMemo(form.MemoPath);
-  if (read.error != fileio::ReadError::None || read.notText) {
+  if (!read.Read()) {
     form.memoFile.reset();
     form.window.ShowWarning(ReadFailure(read, form.MemoPath));
     return;

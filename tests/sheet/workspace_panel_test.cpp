@@ -78,6 +78,9 @@ TEST_F(PanelTest, FailedOpenWarnsAndKeepsTheMemo) {
       {"missing.txt", nullptr, "ファイル「" + PathOf("missing.txt") + "」が見つかりません。"},
       {"binary.dat", "\xFF\xFE\x80",
        "ファイル「" + PathOf("binary.dat") + "」はテキストファイルではありません。"},
+      {"broken.txt", "にょ\x80\xFF",
+       "ファイル「" + PathOf("broken.txt") +
+           "」はオフセット 6 のバイトで UTF-8 として壊れています (Shift_JIS としても読めません)。"},
   };
   for (const Case& c : cases) {
     if (c.bytes != nullptr) WriteBytes(PathOf(c.name), c.bytes);
