@@ -43,7 +43,9 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   // Without a window manager (a bare X server) a new window is never activated by itself.
   window.activateWindow();
   const QStringList files = parser.positionalArguments();
-  if (!files.isEmpty()) sheet::OpenCharacterFile(form, files.front().toStdString());
+  if (!files.isEmpty()) {
+    sheet::OpenCharacterFile(form, cli::ArgumentBytes(argc, argv, files.front()));
+  }
   // Closing the window ends the program: it is the only window, and nothing is asked.
   return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "convert/convert.h"
 #include "fileio/messages.h"
 #include "sheet/form1.h"
+#include "toolkit/shown_name.h"
 #include "workspace/calculator.h"
 #include "workspace/memo_file.h"
 #include "workspace/own_file.h"
@@ -33,9 +34,8 @@ std::string JoinPath(std::string folder, std::string_view name) {
 
 // The browsed folder as Text12 shows it: always followed by a separator, so the root
 // shows two ("//"), unlike a memo path.
-std::string FolderText(std::string folder) {
-  folder += kSeparator;
-  return folder;
+std::string FolderText(const std::string& folder) {
+  return toolkit::ShownName(folder) + kSeparator;
 }
 
 // A drive's root path with exactly one trailing separator ("/", "/media/usb/").
@@ -46,7 +46,9 @@ std::string DriveRootText(std::string root) {
 
 std::string Quoted(const std::string& path) { return "「" + path + "」"; }
 
-std::string MemoFileName(const std::string& path) { return "ファイル" + Quoted(path); }
+std::string MemoFileName(const std::string& path) {
+  return "ファイル" + Quoted(toolkit::ShownName(path));
+}
 
 std::string ReadFailure(const MemoRead& read, const std::string& path) {
   if (read.error != fileio::ReadError::None) {
@@ -65,6 +67,8 @@ std::string WriteFailure(const MemoWrite& write, const std::string& path) {
   }
   return fileio::WriteFailureMessage(MemoFileName(path), write.written);
 }
+
+void ShowMemoPath(Form1& form) { form.Text12->SetText(toolkit::ShownName(form.MemoPath)); }
 
 // A file that cannot be read leaves the memo as it is, and no longer its own: the memo does
 // not hold what that file holds now.
@@ -95,7 +99,7 @@ bool MayReplace(const Form1& form) {
                                    ? "は開いていないファイルです。"
                                    : "はほかのプログラムが変更しました。";
   const std::string name = form.MemoPath.substr(form.MemoPath.rfind(kSeparator) + 1);
-  return form.window.Ask(Quoted(name) + std::string(why) + "上書きしますか？");
+  return form.window.Ask(Quoted(toolkit::ShownName(name)) + std::string(why) + "上書きしますか？");
 }
 
 void SaveMemo(Form1& form) {
@@ -119,7 +123,7 @@ std::string DefaultMemoPath(const Form1& form) {
 
 void StartWorkspace(Form1& form) {
   form.MemoPath = DefaultMemoPath(form);
-  form.Text12->SetText(form.MemoPath);
+  ShowMemoPath(form);
   form.calculator = CalculatorState{};
 }
 
@@ -144,7 +148,7 @@ void Dir1Click(Form1& form) { form.Text12->SetText(FolderText(form.Dir1->Path())
 // The path box shows the clicked file at once: what "保存" would write is what the user sees.
 void File2Click(Form1& form) {
   form.MemoPath = JoinPath(form.File2->Folder(), form.File2->FileName());
-  form.Text12->SetText(form.MemoPath);
+  ShowMemoPath(form);
 }
 
 void Command5Click(Form1& form, int index) {
@@ -153,11 +157,11 @@ void Command5Click(Form1& form, int index) {
     form.memoForm = {};
     form.memoFile.reset();
     form.MemoPath = DefaultMemoPath(form);
-    form.Text12->SetText(form.MemoPath);
+    ShowMemoPath(form);
   } else if (!form.MemoPath.empty()) {
     if (index == kOpen) OpenMemo(form);
     if (index == kSave) SaveMemo(form);
-    form.Text12->SetText(form.MemoPath);
+    ShowMemoPath(form);
   }
   if (index == kNyo) form.Text13->InsertAtCaret("にょ");
   if (index == kNyu) form.Text13->InsertAtCaret("にゅ");

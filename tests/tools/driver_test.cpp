@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +117,29 @@ TEST_F(DriverTest, CommentsBlankLinesAndAnEmptyTextRunQuietly) {
   EXPECT_EQ(out_.str(), "");
   ASSERT_FALSE(driver_.Run("show Text1 0").has_value());
   EXPECT_EQ(out_.str(), "Text1(0)=\n");
+}
+
+// A name that is not UTF-8 is listed, picked and named as the window shows it; the file
+// it picks is the one with those bytes.
+TEST_F(DriverTest, PickfileTakesTheNameAsTheListShowsIt) {
+  const std::string folder = form_.workingFolder;
+  for (const std::string line :
+       {"pick Combo1 0 7", "type Text1 1 80", "type Text6 0 saved", "click Command3 0"}) {
+    ASSERT_FALSE(driver_.Run(line).has_value()) << line;
+  }
+  ASSERT_EQ(::rename((folder + "/saved.ary").c_str(), (folder + "/bad\xFF.ary").c_str()), 0);
+  form_.File1->Refresh();
+  out_.str("");
+  for (const std::string line : {"list File1 0", "pickfile File1 bad\\\\xFF.ary", "show File1 0",
+                                 "click Command3 1", "caption", "show Text1 1", "show Text6 0"}) {
+    ASSERT_FALSE(driver_.Run(line).has_value()) << line;
+  }
+  EXPECT_EQ(out_.str(),
+            "File1(0)[0]=bad\\\\xFF.ary\n"
+            "File1(0)=bad\\\\xFF.ary\n"
+            "Caption=Varneth ver.3 open : bad\\\\xFF.ary\n"
+            "Text1(1)=80\n"
+            "Text6(0)=bad\\\\xFF\n");
 }
 
 }  // namespace

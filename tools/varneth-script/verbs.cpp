@@ -1,9 +1,8 @@
 #include "tools/varneth-script/verbs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
-
-#include <QDir>
 
 #include "convert/convert.h"
 #include "data/column_layout.h"
@@ -11,7 +10,7 @@
 #include "sheet/accessible_names.h"
 #include "sheet/form1.h"
 #include "sheet/stopped_column.h"
-#include "toolkit/q_string.h"
+#include "toolkit/shown_name.h"
 #include "toolkit/shown_text.h"
 #include "workspace/memo_file.h"
 
@@ -87,9 +86,10 @@ Result Size(const Call& call) {
 
 Result Cat(const Call& call) {
   // Through the program's one reader: a FIFO or a device in the folder cannot hang a script.
-  const fileio::ReadResult read = fileio::ReadWholeFile(
-      QDir(toolkit::Q(call.form.workingFolder)).filePath(toolkit::Q(call.text)).toStdString(),
-      workspace::kMemoFileBound);
+  const std::string name(call.text);
+  const fileio::ReadResult read =
+      fileio::ReadWholeFile(name.starts_with('/') ? name : call.form.workingFolder + "/" + name,
+                            workspace::kMemoFileBound);
   if (read.error != fileio::ReadError::None) {
     return ScriptError{"cannot read " + std::string(call.text)};
   }
@@ -101,8 +101,13 @@ Result PickFile(const Call& call) {
   Control* c = Unindexed(call);
   if (c == nullptr) return ScriptError{"no control " + std::string(call.words[0])};
   if (c->GetKind() != Kind::FileList) return ScriptError{"not a file list: " + c->Name()};
+  auto& list = *static_cast<toolkit::FileList*>(c);
   const std::string file = Unescape(call.text);
-  if (!static_cast<toolkit::FileList*>(c)->UserPick(file)) {
+  // The name as the list shows it, or its very bytes.
+  const auto shown =
+      std::find_if(list.Items().begin(), list.Items().end(),
+                   [&](const std::string& item) { return toolkit::ShownName(item) == file; });
+  if (!list.UserPick(shown == list.Items().end() ? file : std::string(*shown))) {
     return ScriptError{"no file " + file + " in " + c->Name()};
   }
   return std::nullopt;
@@ -143,7 +148,7 @@ Result List(const Call& call) {
   if (entries == nullptr) return ScriptError{"not a list: " + t.label};
   for (std::size_t k = 0; k < entries->size(); ++k) {
     call.out << t.label << '[' << convert::NumberToText(static_cast<double>(k))
-             << "]=" << Escape((*entries)[k]) << '\n';
+             << "]=" << Escape(toolkit::ShownName((*entries)[k])) << '\n';
   }
   return std::nullopt;
 }
