@@ -13,7 +13,8 @@ std::optional<FileStamp> StampOf(const std::string& path) {
   return FileStamp{.device = info.st_dev,
                    .inode = info.st_ino,
                    .size = info.st_size,
-                   .modifiedNs = info.st_mtim.tv_sec * kNsPerSecond + info.st_mtim.tv_nsec};
+                   .modifiedNs = info.st_mtim.tv_sec * kNsPerSecond + info.st_mtim.tv_nsec,
+                   .regular = S_ISREG(info.st_mode)};
 }
 
 }  // namespace varneth::fileio

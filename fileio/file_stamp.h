@@ -16,6 +16,7 @@ struct FileStamp {
   ino_t inode = 0;
   off_t size = 0;
   std::int64_t modifiedNs = 0;
+  bool regular = false;  // a regular file, not a folder, FIFO, socket or device
   bool operator==(const FileStamp&) const = default;
 };
 

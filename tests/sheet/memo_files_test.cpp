@@ -143,6 +143,7 @@ TEST_F(PanelTest, WhatIsNoPlainFileOrTooLargeIsRefusedAtOnce) {
     EXPECT_EQ(messages_,
               std::vector<std::string>{File(path) + "は通常のファイルではないため保存できません。"})
         << c.name;
+    EXPECT_EQ(questions_, std::vector<std::string>{}) << c.name;  // nothing it could replace
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << c.name;
     EXPECT_FALSE(S_ISREG(info.st_mode)) << c.name;
