@@ -129,17 +129,22 @@ TEST_F(DriverTest, PickfileTakesTheNameAsTheListShowsIt) {
   }
   ASSERT_EQ(::rename((folder + "/saved.ary").c_str(), (folder + "/bad\xFF.ary").c_str()), 0);
   form_.File1->Refresh();
-  out_.str("");
-  for (const std::string line : {"list File1 0", "pickfile File1 bad\\\\xFF.ary", "show File1 0",
-                                 "click Command3 1", "caption", "show Text1 1", "show Text6 0"}) {
-    ASSERT_FALSE(driver_.Run(line).has_value()) << line;
+  // As `list` prints it, as it is shown, with small hex digits.
+  for (const char* pick : {"pickfile File1 bad\\\\xFF.ary", "pickfile File1 bad\\xFF.ary",
+                           "pickfile File1 bad\\xff.ary"}) {
+    out_.str("");
+    for (const char* line : {"list File1 0", pick, "show File1 0", "click Command3 1", "caption",
+                             "show Text1 1", "show Text6 0", "type Text1 1 1"}) {
+      ASSERT_FALSE(driver_.Run(line).has_value()) << line;
+    }
+    EXPECT_EQ(out_.str(),
+              "File1(0)[0]=bad\\\\xFF.ary\n"
+              "File1(0)=bad\\\\xFF.ary\n"
+              "Caption=Varneth ver.3 open : bad\\\\xFF.ary\n"
+              "Text1(1)=80\n"
+              "Text6(0)=bad\\\\xFF\n")
+        << pick;
   }
-  EXPECT_EQ(out_.str(),
-            "File1(0)[0]=bad\\\\xFF.ary\n"
-            "File1(0)=bad\\\\xFF.ary\n"
-            "Caption=Varneth ver.3 open : bad\\\\xFF.ary\n"
-            "Text1(1)=80\n"
-            "Text6(0)=bad\\\\xFF\n");
 }
 
 }  // namespace

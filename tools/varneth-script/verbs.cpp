@@ -46,6 +46,17 @@ Result Resolve(const Call& call, Target& target) {
   return std::nullopt;
 }
 
+// "\\xff" as the lists show it, "\\xFF".
+std::string UpperHexEscapes(std::string text) {
+  for (std::size_t at = text.find("\\x"); at != std::string::npos && at + 3 < text.size();
+       at = text.find("\\x", at + 2)) {
+    for (std::size_t k = at + 2; k < at + 4; ++k) {
+      if (text[k] >= 'a' && text[k] <= 'f') text[k] = static_cast<char>(text[k] - 'a' + 'A');
+    }
+  }
+  return text;
+}
+
 // The verbs that name a control without an index.
 Control* Unindexed(const Call& call) {
   return call.form.Controls().Find(std::string(call.words[0]), 0);
@@ -103,10 +114,12 @@ Result PickFile(const Call& call) {
   if (c->GetKind() != Kind::FileList) return ScriptError{"not a file list: " + c->Name()};
   auto& list = *static_cast<toolkit::FileList*>(c);
   const std::string file = Unescape(call.text);
-  // The name as the list shows it, or its very bytes.
+  // The name as the list shows it (a shown byte's hex digits in either case), or its very
+  // bytes.
+  const std::string shownForm = UpperHexEscapes(file);
   const auto shown =
       std::find_if(list.Items().begin(), list.Items().end(),
-                   [&](const std::string& item) { return toolkit::ShownName(item) == file; });
+                   [&](const std::string& item) { return toolkit::ShownName(item) == shownForm; });
   if (!list.UserPick(shown == list.Items().end() ? file : std::string(*shown))) {
     return ScriptError{"no file " + file + " in " + c->Name()};
   }
