@@ -1,12 +1,19 @@
 #include "apps/planner_main.h"
 
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include <QApplication>
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include "cli/command_line.h"
+#include "cli/start_folder.h"
 #include "sheet/form1.h"
 #include "sheet/open_file.h"
 #include "toolkit/qt/column_tools.h"
@@ -15,6 +22,31 @@
 #include "toolkit/qt/window_look.h"
 
 namespace varneth::apps {
+
+namespace {
+
+// The working folder of the last session.
+const QString kLastFolderKey = QStringLiteral("folders/last");
+
+// The working folder holds the character files and the default memo file. A file named
+// moves the window to its own folder later; without one, a start from the desktop menu (in
+// the home folder) goes where the user worked last.
+std::string WorkingFolder(const QSettings& settings, bool fileNamed) {
+  std::error_code error;
+  const std::string current = std::filesystem::current_path(error).string();
+  if (fileNamed) return current;
+  const std::string folder = cli::StartFolder(
+      {.current = current,
+       .home = QDir::homePath().toStdString(),
+       .remembered = settings.value(kLastFolderKey).toByteArray().toStdString(),
+       .documents =
+           QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()});
+  // Relative names then mean the same folder as the window's.
+  std::filesystem::current_path(folder, error);
+  return folder;
+}
+
+}  // namespace
 
 int RunPlanner(int argc, char** argv, const Program& program) {
   QCommandLineParser parser;
@@ -32,20 +64,25 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   // Matches the window to its desktop entry (icon, name) under any window system.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.applicationId));
   view::InstallWindowLook();
-  // The working folder holds the character files and the default memo file.
-  sheet::Form1 form(program.edition, QDir::currentPath().toStdString());
+  QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
+  const QStringList files = parser.positionalArguments();
+  const std::string folder = WorkingFolder(settings, !files.isEmpty());
+  sheet::Form1 form(program.edition, folder);
   form.Load();
   view::FormView window(form.Controls(), form.window);
   view::AcceptCharacterFileDrops(window, form);
-  QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
   view::InstallColumnTools(window, form, settings);
   window.show();
   // Without a window manager (a bare X server) a new window is never activated by itself.
   window.activateWindow();
-  const QStringList files = parser.positionalArguments();
-  if (!files.isEmpty()) sheet::OpenCharacterFile(form, files.front().toStdString());
+  if (!files.isEmpty()) {
+    sheet::OpenCharacterFile(form, cli::ArgumentBytes(argc, argv, files.front()));
+  }
   // Closing the window ends the program: it is the only window, and nothing is asked.
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // As bytes: a folder's name need not be UTF-8.
+  settings.setValue(kLastFolderKey, QByteArray::fromStdString(form.workingFolder));
+  return status;
 }
 
 }  // namespace varneth::apps

@@ -53,4 +53,12 @@ std::optional<int> Parse(QCommandLineParser& parser, std::string_view program, i
   return std::nullopt;
 }
 
+std::string ArgumentBytes(int argc, char** argv, const QString& argument) {
+  // From the end: the file comes after any option that might read the same.
+  for (int i = argc - 1; i > 0; --i) {
+    if (QString::fromLocal8Bit(argv[i]) == argument) return argv[i];
+  }
+  return argument.toStdString();
+}
+
 }  // namespace varneth::cli

@@ -4,6 +4,7 @@
 // display and a refused line starts no window.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <QCommandLineParser>
@@ -20,5 +21,9 @@ std::string_view Version();
 // nothing when the program is to go on and read the parser.
 std::optional<int> Parse(QCommandLineParser& parser, std::string_view program, int argc,
                          char** argv, qsizetype maxArguments);
+
+// The bytes of the argument that the parser read as `argument`: a file's name need not be
+// UTF-8, and the parser's text has lost what is not.
+std::string ArgumentBytes(int argc, char** argv, const QString& argument);
 
 }  // namespace varneth::cli

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "toolkit/window.h"
 #include "workspace/calculator.h"
 #include "workspace/memo_file.h"
+#include "workspace/own_file.h"
 
 namespace varneth::sheet {
 
@@ -84,6 +86,8 @@ class Form1 {
   std::string MemoPath;
   // How "保存" writes the memo: the encoding and line ends of the file it was opened from.
   workspace::MemoForm memoForm;
+  // The file the memo holds, as it stood when read or written; none after "新規" or a refusal.
+  std::optional<workspace::OwnFile> memoFile;
   workspace::CalculatorState calculator;
   // The character file the last Load read: a Save of its own stem writes back to it.
   std::string loadedCharFile;

@@ -48,6 +48,7 @@ void CopyFormState(const Form1& from, Form1& to) {
   to.WeaponSlotMap = from.WeaponSlotMap;
   to.MemoPath = from.MemoPath;
   to.memoForm = from.memoForm;
+  to.memoFile = from.memoFile;
   to.calculator = from.calculator;
   to.loadedCharFile = from.loadedCharFile;
 }
@@ -77,8 +78,8 @@ bool SameVariables(const Form1& a, const Form1& b) {
          a.StatFieldCount == b.StatFieldCount &&
          a.BonusButtonsPerColumn == b.BonusButtonsPerColumn && a.LevelFixed == b.LevelFixed &&
          a.WeaponSlotMap == b.WeaponSlotMap && a.MemoPath == b.MemoPath &&
-         a.memoForm == b.memoForm && SameCalculator(a.calculator, b.calculator) &&
-         a.loadedCharFile == b.loadedCharFile;
+         a.memoForm == b.memoForm && a.memoFile == b.memoFile &&
+         SameCalculator(a.calculator, b.calculator) && a.loadedCharFile == b.loadedCharFile;
 }
 
 }  // namespace varneth::sheet

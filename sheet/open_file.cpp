@@ -1,29 +1,38 @@
 #include "sheet/open_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QString>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include "charfile/messages.h"
+#include "fileio/folder_entries.h"
 #include "sheet/form1.h"
 #include "sheet/save_load.h"
+#include "toolkit/shown_name.h"
 
 namespace varneth::sheet {
 
 void OpenCharacterFile(Form1& form, const std::string& path) {
-  const QFileInfo file(QString::fromStdString(path));
-  if (!file.isFile()) {
-    const auto why =
-        file.exists() ? fileio::ReadError::NotRegularFile : fileio::ReadError::NotFound;
-    form.window.ShowWarning(charfile::ReadFailedMessage(path, why));
+  // The path's bytes reach the file as they came (std::filesystem keeps them); the messages
+  // name it as the window shows names.
+  const std::string shown = toolkit::ShownName(path);
+  struct stat info {};
+  const bool found = path.find('\0') == std::string::npos && ::stat(path.c_str(), &info) == 0;
+  if (!found || !S_ISREG(info.st_mode)) {
+    const auto why = found ? fileio::ReadError::NotRegularFile : fileio::ReadError::NotFound;
+    form.window.ShowWarning(charfile::ReadFailedMessage(shown, why));
     return;
   }
+  std::error_code error;
+  const std::filesystem::path file = std::filesystem::absolute(path, error).lexically_normal();
+  const std::string name = file.filename().string();
   // File1's pattern decides what a character file is called, as it does in the window.
-  if (!QDir::match(QString::fromStdString(form.File1->Pattern()), file.fileName())) {
-    form.window.ShowWarning(charfile::NotACharacterFileMessage(path));
+  if (error || !fileio::MatchesPattern(name, form.File1->Pattern())) {
+    form.window.ShowWarning(charfile::NotACharacterFileMessage(shown));
     return;
   }
-  const std::string folder = file.absolutePath().toStdString();
+  const std::string folder = file.parent_path().string();
   if (folder != form.workingFolder) {
     form.workingFolder = folder;
     // The file last loaded lies in the folder left behind.
@@ -31,8 +40,8 @@ void OpenCharacterFile(Form1& form, const std::string& path) {
   }
   form.File1->SetFolder(folder);
   // File1 leaves hidden files out, and a file may go between the look and the listing.
-  if (!form.File1->UserPick(file.fileName().toStdString())) {
-    form.window.ShowWarning(charfile::ReadFailedMessage(path, fileio::ReadError::NotFound));
+  if (!form.File1->UserPick(name)) {
+    form.window.ShowWarning(charfile::ReadFailedMessage(shown, fileio::ReadError::NotFound));
     return;
   }
   LoadCharacterFile(form);

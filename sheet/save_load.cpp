@@ -11,17 +11,15 @@
 #include <string_view>
 #include <variant>
 
-#include <QDir>
-#include <QFileInfo>
-#include <QString>
-
 #include "charfile/format.h"
 #include "charfile/messages.h"
 #include "convert/convert.h"
+#include "fileio/file_stamp.h"
 #include "fileio/read_file.h"
 #include "fileio/write_file.h"
 #include "sheet/form1.h"
 #include "sheet/handlers.h"
+#include "toolkit/shown_name.h"
 
 namespace varneth::sheet {
 
@@ -50,8 +48,9 @@ toolkit::ComboBox& ListOf(Form1& form, const Place& place) {
            kSettingLists[static_cast<std::size_t>(place.slot - kFirstSettingList)])[place.column];
 }
 
-QString PathInWorkingFolder(const Form1& form, const std::string& name) {
-  return QDir(QString::fromStdString(form.workingFolder)).filePath(QString::fromStdString(name));
+// Bytes joined to bytes: a name need not be UTF-8, and a QString would change what is not.
+std::string PathInWorkingFolder(const Form1& form, const std::string& name) {
+  return form.workingFolder + (form.workingFolder.ends_with('/') ? "" : "/") + name;
 }
 
 // A negative stat or extra bonus is repaired before it is written: a stat or the base
@@ -139,18 +138,14 @@ void AssignPlace(Form1& form, const Place& place, const Value& value) {
 
 // The name less the length of the character file extension (whatever its case).
 std::string WithoutExtension(const Form1& form, const std::string& name) {
-  QString text = QString::fromStdString(name);
-  text.chop(QString::fromStdString(form.CharFileExtension).size());
-  return text.toStdString();
+  return name.substr(0, name.size() - std::min(name.size(), form.CharFileExtension.size()));
 }
 
-// The file a Save of the stem writes: the file last loaded when the stem is still its own
-// (whatever the case of its extension), else the stem with the extension.
-std::string FileNameFor(const Form1& form, const std::string& stem) {
-  if (!form.loadedCharFile.empty() && WithoutExtension(form, form.loadedCharFile) == stem) {
-    return form.loadedCharFile;
-  }
-  return stem + form.CharFileExtension;
+// Whether the stem is still the one of the file last loaded, as Text6 shows it (whatever the
+// case of its extension): a Save then writes back to that file.
+bool IsLoadedStem(const Form1& form, const std::string& stem) {
+  return !form.loadedCharFile.empty() &&
+         toolkit::ShownName(WithoutExtension(form, form.loadedCharFile)) == stem;
 }
 
 void Save(Form1& form) {
@@ -160,37 +155,39 @@ void Save(Form1& form) {
     return;
   }
   // Character files live in the working folder, where File1 lists them; a NUL would cut
-  // the name short.
-  if (stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
+  // the name short. The file loaded is named as its bytes are shown, "\\xFF" too.
+  const bool loaded = IsLoadedStem(form, stem);
+  if (!loaded && stem.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos) {
     form.window.ShowWarning(RefusedNameMessage(stem));
     return;
   }
-  const std::string name = FileNameFor(form, stem);
-  const QString path = PathInWorkingFolder(form, name);
+  const std::string name = loaded ? form.loadedCharFile : stem + form.CharFileExtension;
+  const std::string path = PathInWorkingFolder(form, name);
+  const std::string shown = toolkit::ShownName(name);
   std::vector<double> values;
   std::vector<Repair> repairs;
   for (const Place& place : Places(kWrittenVersion))
     values.push_back(ReadPlace(form, place, repairs));
   // A value typed beyond the double range would be written as a text no Load reads back.
   if (!std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); })) {
-    form.window.ShowWarning(UnwritableValueMessage(name, QFileInfo::exists(path)));
+    form.window.ShowWarning(UnwritableValueMessage(shown, fileio::StampOf(path).has_value()));
     return;
   }
   const fileio::WriteResult written =
-      fileio::WriteWholeFile(path.toStdString(), Format(values), kCharacterFileBound);
+      fileio::WriteWholeFile(path, Format(values), kCharacterFileBound);
   if (written.error == fileio::WriteError::NameRefused) {
     form.window.ShowWarning(RefusedNameMessage(stem));
     return;
   }
   if (written.error != fileio::WriteError::None) {
-    form.window.ShowWarning(SaveFailedMessage(name, written));
+    form.window.ShowWarning(SaveFailedMessage(shown, written));
     return;
   }
   for (const Repair& repair : repairs) {
     if (repair.box) repair.box->SetText("1");
     if (repair.label) repair.label->SetCaption("0");
   }
-  form.window.SetCaption(form.TitleText + " save : " + name);
+  form.window.SetCaption(form.TitleText + " save : " + shown);
 }
 
 void Load(Form1& form) {
@@ -199,10 +196,11 @@ void Load(Form1& form) {
     form.window.ShowWarning(kWarningText);
     return;
   }
+  const std::string shown = toolkit::ShownName(name);
   const fileio::ReadResult read =
-      fileio::ReadWholeFile(PathInWorkingFolder(form, name).toStdString(), kCharacterFileBound);
+      fileio::ReadWholeFile(PathInWorkingFolder(form, name), kCharacterFileBound);
   if (read.error != fileio::ReadError::None) {
-    form.window.ShowWarning(ReadFailedMessage(name, read.error));
+    form.window.ShowWarning(ReadFailedMessage(shown, read.error));
     return;
   }
   std::array<KeptLists, data::kColumns> kept;
@@ -212,14 +210,14 @@ void Load(Form1& form) {
   }
   const auto parsed = Parse(read.bytes, kept);
   if (const auto* error = std::get_if<ParseError>(&parsed)) {
-    form.window.ShowWarning(BadFileMessage(name, *error));
+    form.window.ShowWarning(BadFileMessage(shown, *error));
     return;
   }
   const auto& charFile = std::get<CharacterFile>(parsed);
-  form.window.SetCaption(form.TitleText + " open : " + name);
+  form.window.SetCaption(form.TitleText + " open : " + shown);
   // A following Save writes back to the same file.
   form.loadedCharFile = name;
-  form.Text6->SetText(WithoutExtension(form, name));
+  form.Text6->SetText(toolkit::ShownName(WithoutExtension(form, name)));
   const std::vector<Place>& places = Places(charFile.version);
   for (std::size_t i = 0; i < places.size(); ++i) AssignPlace(form, places[i], charFile.values[i]);
 }

@@ -1,8 +1,12 @@
 #include "toolkit/file_lists.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QDir>
+#include <algorithm>
+#include <filesystem>
+
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QString>
@@ -14,16 +18,24 @@ namespace varneth::toolkit {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string S(const QString& text) { return text.toStdString(); }
 
+// Paths are the folder's bytes: std::filesystem keeps them, where a QString would turn those
+// that are not UTF-8 into U+FFFD and then name another folder.
 std::string Absolute(const std::string& base, const std::string& path) {
-  const QString joined = QDir::isAbsolutePath(Q(path)) ? Q(path) : QDir(Q(base)).filePath(Q(path));
-  return S(QDir::cleanPath(joined));
+  std::string joined = (fs::path(base) / path).lexically_normal().string();
+  if (joined.size() > 1 && joined.ends_with('/')) joined.pop_back();
+  return joined;
 }
 
+// Checked as the process is now (AT_EACCESS), not as its real user, for whom root's plain
+// access() would grant everything.
 bool ReadableFolder(const std::string& path) {
-  const QFileInfo info(Q(path));
-  return info.isDir() && info.isReadable() && info.isExecutable();
+  struct stat info {};
+  return path.find('\0') == std::string::npos && ::stat(path.c_str(), &info) == 0 &&
+         S_ISDIR(info.st_mode) && ::faccessat(AT_FDCWD, path.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace
@@ -71,7 +83,7 @@ bool FileList::UserPick(const std::string& fileName) {
 }
 
 bool DirList::SetPath(const std::string& path) {
-  const std::string target = Absolute(path_.empty() ? S(QDir::currentPath()) : path_, path);
+  const std::string target = Absolute(path_.empty() ? fs::current_path().string() : path_, path);
   if (!ReadableFolder(target)) return false;
   if (target == path_) return true;
   path_ = target;
@@ -82,11 +94,11 @@ bool DirList::SetPath(const std::string& path) {
 
 void DirList::Refresh() {
   // The way down from the root: "/", "/home", "/home/user", ...
-  QDir walk(Q(path_));
   std::vector<std::string> ancestors;
-  do {
-    ancestors.push_back(S(walk.absolutePath()));
-  } while (walk.cdUp());
+  for (fs::path walk(path_);; walk = walk.parent_path()) {
+    ancestors.push_back(walk.string());
+    if (walk == walk.parent_path()) break;
+  }
   const std::string prefix = path_.ends_with('/') ? path_ : path_ + "/";
   fileio::ListFolder(path_, fileio::EntryKind::Folder, "*", prefix, ancestors.size(), entries_);
   std::move(ancestors.rbegin(), ancestors.rend(), entries_.begin());

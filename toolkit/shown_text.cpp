@@ -5,6 +5,7 @@
 #include "toolkit/combo_box.h"
 #include "toolkit/file_lists.h"
 #include "toolkit/option_button.h"
+#include "toolkit/shown_name.h"
 #include "toolkit/simple_controls.h"
 #include "toolkit/text_box.h"
 
@@ -34,8 +35,8 @@ std::string ShownText(const Control& control) {
     }
     case Kind::CheckBox: return convert::NumberToText(As<CheckBox>(control).Value());
     case Kind::OptionButton: return As<OptionButton>(control).Value() ? "1" : "0";
-    case Kind::FileList: return As<FileList>(control).FileName();
-    case Kind::DirList: return As<DirList>(control).Path();
+    case Kind::FileList: return ShownName(As<FileList>(control).FileName());
+    case Kind::DirList: return ShownName(As<DirList>(control).Path());
     case Kind::Frame:
     case Kind::Line: break;
   }

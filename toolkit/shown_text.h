@@ -11,7 +11,8 @@ namespace varneth::toolkit {
 
 // The one value a control shows: a text box's text; a label's or button's caption; a list's
 // "position:text" (a drive list's drive); a check box's value; "1" or "0" for an option
-// button; a file list's chosen file name; a folder list's path; empty for frames and lines.
+// button; a file list's chosen file name and a folder list's path as the window shows them
+// (ShownName); empty for frames and lines.
 std::string ShownText(const Control& control);
 
 // The caption of a label, button, check box, option button or frame; empty for the others.

@@ -1,6 +1,7 @@
 #pragma once
 // The window itself as headless state: caption, outer size as last set (twips), the client
-// size of the edition, the control that has the keyboard focus, and the message box.
+// size of the edition, the control that has the keyboard focus, the message box and the
+// question box.
 
 #include <functional>
 #include <string>
@@ -32,6 +33,11 @@ class Window : public Captioned<Observed> {
     if (sink_) sink_(text);
   }
 
+  // A question with the buttons はい and いいえ: true for はい. The view or the driver
+  // installs the sink; until then every question is answered いいえ, so nothing goes unasked.
+  void SetQuestionSink(std::function<bool(std::string_view)> sink) { ask_ = std::move(sink); }
+  bool Ask(std::string_view text) const { return ask_ && ask_(text); }
+
   friend struct StateCopy;  // toolkit/state_copy.h
 
  private:
@@ -39,6 +45,7 @@ class Window : public Captioned<Observed> {
   int outerWidth_ = 0;
   Control* focus_ = nullptr;
   std::function<void(std::string_view)> sink_;
+  std::function<bool(std::string_view)> ask_;
 };
 
 }  // namespace varneth::toolkit

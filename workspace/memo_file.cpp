@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "fileio/utf8.h"
+
 namespace varneth::workspace {
 
 namespace {
@@ -27,7 +29,35 @@ std::optional<QString> DecodeWith(QStringDecoder decoder, const QByteArray& byte
   return text;
 }
 
+struct Utf16Mark {
+  std::string_view bytes;
+  QStringConverter::Encoding converter;
+  MemoEncoding encoding;
+};
+constexpr Utf16Mark kUtf16Marks[] = {
+    {"\xFF\xFE", QStringConverter::Utf16LE, MemoEncoding::Utf16Le},
+    {"\xFE\xFF", QStringConverter::Utf16BE, MemoEncoding::Utf16Be},
+};
+
+const Utf16Mark* Utf16MarkOf(MemoEncoding encoding) {
+  for (const Utf16Mark& mark : kUtf16Marks) {
+    if (mark.encoding == encoding) return &mark;
+  }
+  return nullptr;
+}
+
+// UTF-16 only behind its mark (no UTF-8 or Shift_JIS text begins with FF FE or FE FF); then
+// UTF-8, then Shift_JIS.
 std::optional<QString> DecodeText(const QByteArray& bytes, MemoEncoding& encoding) {
+  for (const Utf16Mark& mark : kUtf16Marks) {
+    if (!bytes.startsWith(Bytes(mark.bytes))) continue;
+    encoding = mark.encoding;
+    // Qt's UTF-16 decoder lets a cut last unit and lone surrogates through unflagged.
+    const QByteArray units = bytes.sliced(static_cast<qsizetype>(mark.bytes.size()));
+    std::optional<QString> text = DecodeWith(QStringDecoder(mark.converter, kStateless), units);
+    if (units.size() % 2 != 0 || (text && !text->isValidUtf16())) return std::nullopt;
+    return text;
+  }
   encoding =
       bytes.startsWith(Bytes(kByteOrderMark)) ? MemoEncoding::Utf8WithMark : MemoEncoding::Utf8;
   std::optional<QString> text =
@@ -107,34 +137,47 @@ std::string FirstUnencodable(const QString& text, const char* encoding) {
 MemoWrite WriteMemoRecord(const std::string& path, std::string_view text, MemoForm form) {
   const std::string record = Record(text, form.lineEnd);
   MemoWrite result;
+  QByteArray bytes;
   if (form.encoding == MemoEncoding::ShiftJis) {
     const QString unicode = QString::fromUtf8(Bytes(record));
     QStringEncoder encoder("Shift_JIS", kStateless);
-    const QByteArray bytes = encoder.encode(unicode);
+    bytes = encoder.encode(unicode);
     if (encoder.hasError()) {
       result.unencodable = FirstUnencodable(unicode, "Shift_JIS");
       return result;
     }
-    result.written = fileio::WriteWholeFile(
-        path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        kMemoFileBound);
-    return result;
+  } else if (const Utf16Mark* utf16 = Utf16MarkOf(form.encoding)) {
+    // Every character has a UTF-16 form.
+    bytes = Bytes(utf16->bytes) +
+            QStringEncoder(utf16->converter, kStateless).encode(QString::fromUtf8(Bytes(record)));
+  } else {
+    const std::string_view mark =
+        form.encoding == MemoEncoding::Utf8WithMark ? kByteOrderMark : std::string_view();
+    bytes = Bytes(mark) + Bytes(record);
   }
-  const std::string_view mark =
-      form.encoding == MemoEncoding::Utf8WithMark ? kByteOrderMark : std::string_view();
-  result.written = fileio::WriteWholeFile(path, std::string(mark) + record, kMemoFileBound);
+  result.written = fileio::WriteWholeFile(
+      path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+      kMemoFileBound);
   return result;
 }
 
 MemoRead ReadMemo(const std::string& path) {
   const fileio::ReadResult read = fileio::ReadWholeFile(path, kMemoFileBound);
   if (read.error != fileio::ReadError::None) return {.error = read.error};
-  const QByteArray bytes = Bytes(read.bytes);
-  MemoForm form{.lineEnd = LineEndOf(read.bytes)};
-  if (bytes.contains('\0')) return {.notText = true};
-  const std::optional<QString> text = DecodeText(bytes, form.encoding);
-  if (!text) return {.notText = true};
-  return {.text = WithoutOuterQuotes(JoinLines(text->toStdString())), .form = form};
+  MemoForm form;
+  const std::optional<QString> text = DecodeText(Bytes(read.bytes), form.encoding);
+  if (!text) {
+    // UTF-16 that does not decode, and anything with NUL bytes, is no text; other bytes that
+    // are neither UTF-8 nor Shift_JIS are named where the UTF-8 breaks, for a byte viewer.
+    if (Utf16MarkOf(form.encoding) != nullptr || read.bytes.find('\0') != std::string::npos) {
+      return {.notText = true};
+    }
+    return {.brokenAt = fileio::FirstBrokenUtf8(read.bytes)};
+  }
+  if (text->contains(QChar())) return {.notText = true};
+  std::string utf8 = text->toStdString();
+  form.lineEnd = LineEndOf(utf8);
+  return {.text = WithoutOuterQuotes(JoinLines(utf8)), .form = form};
 }
 
 }  // namespace varneth::workspace

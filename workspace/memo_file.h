@@ -23,6 +23,8 @@ enum class MemoEncoding {
   Utf8,
   Utf8WithMark,  // UTF-8 behind a byte order mark
   ShiftJis,      // as the older Japanese Windows systems wrote it
+  Utf16Le,       // UTF-16 behind its byte order mark, low byte first (Windows' "Unicode")
+  Utf16Be,       // UTF-16 behind its byte order mark, high byte first
 };
 
 enum class LineEnd { CrLf, Lf, Cr };
@@ -36,9 +38,14 @@ struct MemoForm {
 
 struct MemoRead {
   fileio::ReadError error = fileio::ReadError::None;
-  bool notText = false;  // read, but NUL bytes, or neither UTF-8 nor Shift_JIS
-  std::string text{};    // UTF-8 with CR LF line breaks; empty on an error
-  MemoForm form{};       // the file's encoding and its first line end (CR LF if none)
+  bool notText = false;  // read, but NUL characters, or UTF-16 that is cut or broken
+  // Neither UTF-8 nor Shift_JIS: the offset of the first byte that begins no UTF-8 character.
+  std::size_t brokenAt = std::string::npos;
+  std::string text{};  // UTF-8 with CR LF line breaks; empty on an error
+  MemoForm form{};     // the file's encoding and its first line end (CR LF if none)
+  bool Read() const {
+    return error == fileio::ReadError::None && !notText && brokenAt == std::string::npos;
+  }
 };
 
 struct MemoWrite {
@@ -53,8 +60,9 @@ struct MemoWrite {
 MemoWrite WriteMemoRecord(const std::string& path, std::string_view text, MemoForm form);
 
 // Lines end at CR LF, LF or CR; they are joined with CR LF and no break follows the last.
-// UTF-8 first (a byte order mark is dropped), Shift_JIS for files written by older Japanese
-// systems. At most kMemoFileBound bytes; never blocks on a FIFO or a device.
+// UTF-16 behind a byte order mark; otherwise UTF-8 first (a byte order mark is dropped),
+// Shift_JIS for files written by older Japanese systems. At most kMemoFileBound bytes; never
+// blocks on a FIFO or a device.
 MemoRead ReadMemo(const std::string& path);
 
 }  // namespace varneth::workspace

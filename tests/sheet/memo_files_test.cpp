@@ -143,6 +143,7 @@ TEST_F(PanelTest, WhatIsNoPlainFileOrTooLargeIsRefusedAtOnce) {
     EXPECT_EQ(messages_,
               std::vector<std::string>{File(path) + "は通常のファイルではないため保存できません。"})
         << c.name;
+    EXPECT_EQ(questions_, std::vector<std::string>{}) << c.name;  // nothing it could replace
     struct stat info {};
     EXPECT_EQ(::lstat(path.c_str(), &info), 0) << c.name;
     EXPECT_FALSE(S_ISREG(info.st_mode)) << c.name;
@@ -163,6 +164,10 @@ TEST_F(PanelTest, ASavedMemoKeepsTheFormOfItsFile) {
       {"UTF-8, CR", "にょ\rab\r", "\"にょ\rab\rend\"\r"},
       {"UTF-8 with a mark, CR LF", "\xEF\xBB\xBFにょ\r\n", "\xEF\xBB\xBF\"にょ\r\nend\"\r\n"},
       {"no line end at all", "ab", "\"ab\r\nend\"\r\n"},
+      {"UTF-16, low byte first, CR LF", std::string("\xFF\xFE\x61\0\r\0\n\0", 8),
+       std::string("\xFF\xFE\"\0a\0\r\0\n\0e\0n\0d\0\"\0\r\0\n\0", 22)},
+      {"UTF-16, high byte first, LF", std::string("\xFE\xFF\x30\x6B\0\n", 6),
+       std::string("\xFE\xFF\0\"\x30\x6B\0\n\0e\0n\0d\0\"\0\n", 18)},
   };
   for (const Case& c : cases) {
     WriteBytes(PathOf("memo.txt"), c.bytes);

@@ -1,6 +1,8 @@
 #pragma once
 // The full edition's Form1 over a temporary working folder, with its memo buttons and
-// calculator keys clicked as a user clicks them and the messages it shows collected.
+// calculator keys clicked as a user clicks them, the messages it shows and the questions it
+// asks collected. Questions are answered with `answer_`: はい unless a test says otherwise,
+// so that a save onto a file the test made reaches the writer.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,10 @@ class PanelTest : public ::testing::Test {
  protected:
   PanelTest() : folder_(dir_.path().toStdString()), form_(sheet::Edition::Full, folder_) {
     form_.window.SetMessageSink([this](std::string_view text) { messages_.emplace_back(text); });
+    form_.window.SetQuestionSink([this](std::string_view text) {
+      questions_.emplace_back(text);
+      return answer_;
+    });
     form_.Load();
   }
 
@@ -61,6 +67,8 @@ class PanelTest : public ::testing::Test {
   const std::string folder_;
   sheet::Form1 form_;
   std::vector<std::string> messages_;
+  std::vector<std::string> questions_;
+  bool answer_ = true;
 };
 
 }  // namespace varneth::workspace

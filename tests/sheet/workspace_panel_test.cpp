@@ -36,7 +36,7 @@ TEST_F(PanelTest, EveryButtonShowsTheMemoPathAndFocusesTheMemo) {
   form_.File2->Refresh();
   ASSERT_TRUE(form_.File2->UserPick("notes.txt"));
   EXPECT_EQ(form_.MemoPath, PathOf("notes.txt"));
-  EXPECT_EQ(form_.Text12->Text(), PathOf("text.txt"));  // a click alone shows nothing new
+  EXPECT_EQ(form_.Text12->Text(), PathOf("notes.txt"));  // what "保存" would write
 
   TypeMemo("ab");
   form_.Text13->SetSelection(1, 1);
@@ -78,6 +78,9 @@ TEST_F(PanelTest, FailedOpenWarnsAndKeepsTheMemo) {
       {"missing.txt", nullptr, "ファイル「" + PathOf("missing.txt") + "」が見つかりません。"},
       {"binary.dat", "\xFF\xFE\x80",
        "ファイル「" + PathOf("binary.dat") + "」はテキストファイルではありません。"},
+      {"broken.txt", "にょ\x80\xFF",
+       "ファイル「" + PathOf("broken.txt") +
+           "」はオフセット 6 のバイトで UTF-8 として壊れています (Shift_JIS としても読めません)。"},
   };
   for (const Case& c : cases) {
     if (c.bytes != nullptr) WriteBytes(PathOf(c.name), c.bytes);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <random>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,6 +109,9 @@ TEST_F(DriverTest, RefusedLinesNameTheirFault) {
       {"code 0 1", "malformed line: code 0 1"},
       {"paste 0", "missing argument: paste 0"},
       {"paste x VN1", "no column x"},
+      {"answer", "unknown line: answer"},
+      {"answer maybe", "answer yes or no, not maybe"},
+      {"answer yes please", "malformed line: answer yes please"},
   };
   for (const Case& c : cases) {
     const std::optional<ScriptError> error = driver_.Run(c.line);
@@ -179,6 +183,34 @@ TEST_F(DriverTest, TheTipSaysNoChangeExactlyWhenWhatIfNamesNone) {
   }
   EXPECT_GT(unchanged, 0);  // both kinds of answer were met
   EXPECT_LT(unchanged, 300);
+}
+
+// A name that is not UTF-8 is listed, picked and named as the window shows it; the file
+// it picks is the one with those bytes.
+TEST_F(DriverTest, PickfileTakesTheNameAsTheListShowsIt) {
+  const std::string folder = form_.workingFolder;
+  for (const std::string line :
+       {"pick Combo1 0 7", "type Text1 1 80", "type Text6 0 saved", "click Command3 0"}) {
+    ASSERT_FALSE(driver_.Run(line).has_value()) << line;
+  }
+  ASSERT_EQ(::rename((folder + "/saved.ary").c_str(), (folder + "/bad\xFF.ary").c_str()), 0);
+  form_.File1->Refresh();
+  // As `list` prints it, as it is shown, with small hex digits.
+  for (const char* pick : {"pickfile File1 bad\\\\xFF.ary", "pickfile File1 bad\\xFF.ary",
+                           "pickfile File1 bad\\xff.ary"}) {
+    out_.str("");
+    for (const char* line : {"list File1 0", pick, "show File1 0", "click Command3 1", "caption",
+                             "show Text1 1", "show Text6 0", "type Text1 1 1"}) {
+      ASSERT_FALSE(driver_.Run(line).has_value()) << line;
+    }
+    EXPECT_EQ(out_.str(),
+              "File1(0)[0]=bad\\\\xFF.ary\n"
+              "File1(0)=bad\\\\xFF.ary\n"
+              "Caption=Varneth ver.3 open : bad\\\\xFF.ary\n"
+              "Text1(1)=80\n"
+              "Text6(0)=bad\\\\xFF\n")
+        << pick;
+  }
 }
 
 }  // namespace

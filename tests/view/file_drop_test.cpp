@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -113,6 +115,23 @@ TEST_F(FileDrop, AnythingElseIsRefusedAndChangesNothing) {
       EXPECT_EQ(form->workingFolder, folder.Path()) << where;
     }
   }
+}
+
+// A file manager writes a name that is not UTF-8 percent-encoded byte for byte: the drop
+// reaches that very file, and the file list shows its name as the window shows names.
+TEST_F(FileDrop, ANameThatIsNotUtf8OpensAndIsShownDecoded) {
+  const std::string bytes = "bad\xFF.ary";
+  const std::string saved = other.filePath(QStringLiteral("knight.ary")).toStdString();
+  ASSERT_EQ(std::rename(saved.c_str(), (other.path().toStdString() + "/" + bytes).c_str()), 0);
+  const QByteArray address =
+      "file://" +
+      QByteArray::fromStdString(other.path().toStdString() + "/" + bytes).toPercentEncoding("/");
+  ASSERT_TRUE(DropOn(view.get(), [&](QMimeData& d) { Files(d, {QUrl::fromEncoded(address)}); }));
+  EXPECT_EQ(view->windowTitle(), QStringLiteral("Varneth ver.3 open : bad\\xFF.ary"));
+  EXPECT_EQ(Widget<QLineEdit>("Text1", 1)->text(), QStringLiteral("80"));
+  const auto* file1 = Widget<QListWidget>("File1", 0);
+  ASSERT_EQ(file1->count(), 1);
+  EXPECT_EQ(file1->item(0)->text(), QStringLiteral("bad\\xFF.ary"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 # Sourced by the real-window tests: starts Xvfb and the program given as $1 in a fresh work
 # folder, waits for its window ($window) and gives the helpers below. A test may define
-# prepare_work (run in the work folder before the start), app_file (the program's argument) and
-# window_name (the caption awaited, a pattern).
+# prepare_work (run in the work folder before the start), app_file (the program's argument),
+# window_name (the caption awaited, a pattern), app_in (the folder inside the work folder the
+# program starts in, the work folder itself when left out) and app_at_home (1: that folder is
+# also the program's home folder, as a desktop menu starts programs). The program keeps its settings in the work
+# folder, never in the user's.
 app=$1
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: bash scripts/setup.sh test installs it"; exit 1; }
@@ -26,7 +29,10 @@ eventually() {
 start_xvfb "$work" || fail "no X display"
 
 if command -v prepare_work >/dev/null 2>&1; then (cd "$work" && prepare_work); fi
-(cd "$work" && QT_QPA_PLATFORM=xcb exec "$app" ${app_file:+"$app_file"}) >"$work/app.log" 2>&1 &
+start_in="$work/${app_in:-.}"
+[ "${app_at_home:-0}" = 1 ] && app_home=$start_in || app_home=${HOME:-/}
+(cd "$start_in" && HOME="$app_home" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
+  exec "$app" ${app_file:+"$app_file"}) >"$work/app.log" 2>&1 &
 app_pid=$!
 window_name=${window_name:-^Varneth\$}
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_name" | head -n 1)

@@ -92,6 +92,10 @@ TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
       {"\xEF\xBB\xBFwith a byte order mark", "with a byte order mark"},
       // Shift_JIS, as older Japanese Windows systems wrote it: "にょ", "にゅ".
       {"\"\x82\xC9\x82\xE5\r\n\x82\xC9\x82\xE3\"\r\n", "にょ\r\nにゅ"},
+      // UTF-16 behind its mark, either byte order: "にょ", a line end, "a", "😀".
+      {std::string("\xFF\xFE\x6B\x30\x87\x30\r\0\n\0a\0\x3D\xD8\x00\xDE", 16), "にょ\r\na😀"},
+      {std::string("\xFE\xFF\x30\x6B\x30\x87\0\n\0a\xD8\x3D\xDE\x00\0\n", 16), "にょ\r\na😀"},
+      {"\xFF\xFE", ""},
   };
   const std::string path = PathOf("in.txt");
   for (const Case& c : cases) {
@@ -110,13 +114,40 @@ TEST_F(MemoFileTest, FilesThatAreNoTextAreRefused) {
   };
   const std::vector<Case> cases = {
       {"nul", std::string("ab\0cd", 5)},
-      {"neither", "\xFF\xFE\x80"},
-      {"cut off", "ab\x82"},  // a Shift_JIS lead byte without its second byte
+      {"nul and bytes neither UTF-8 nor Shift_JIS", std::string("ab\0\xFF", 4)},
+      {"UTF-16 cut in a character", "\xFF\xFE\x80"},
+      {"UTF-16 with a lone surrogate", std::string("\xFE\xFF\xD8\x3D\0a", 6)},
+      {"UTF-16 holding NUL", std::string("\xFF\xFE\x61\0\0\0", 6)},
   };
   for (const Case& c : cases) {
-    const std::string path = PathOf(c.name);
+    const std::string path = PathOf("file");
     WriteBytes(path, c.bytes);
     EXPECT_TRUE(ReadMemo(path).notText) << c.name;
+  }
+}
+
+TEST_F(MemoFileTest, BytesNeitherUtf8NorShiftJisAreNamedByTheirOffset) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t offset;  // of the first byte that begins no UTF-8 character
+  };
+  const std::vector<Case> cases = {
+      {"cut off", "ab\x82", 2},  // a Shift_JIS lead byte without its second byte
+      {"a lone 0xFF after UTF-8", "にょ\xFF", 6},
+      {"an overlong slash", "a/\xC0\xAF\xFF", 2},
+      {"an overlong three-byte form", "\xE0\x80\xAF\xFF", 0},
+      {"a surrogate", "ok\xED\xA0\x80\xFF", 2},
+      {"past U+10FFFF", "\xF4\x90\x80\x80\xFF", 0},
+      {"a character cut at the end", "にょ\xE3\x81", 6},
+  };
+  for (const Case& c : cases) {
+    const std::string path = PathOf("file");
+    WriteBytes(path, c.bytes);
+    const MemoRead read = ReadMemo(path);
+    EXPECT_FALSE(read.notText) << c.name;
+    EXPECT_EQ(read.brokenAt, c.offset) << c.name;
+    EXPECT_FALSE(read.Read()) << c.name;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "toolkit/qt/file_drop.h"
 
+#include <string>
+#include <utility>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -12,10 +15,19 @@ namespace varneth::view {
 
 namespace {
 
-// The path of the one local file the drag carries, empty for any other drag.
-QString OneLocalFile(const QMimeData& data) {
+// The path of the one local file the drag carries, as bytes; empty for any other drag. The
+// bytes come from the address as the source wrote it: a name that is not UTF-8 is there
+// percent-encoded, and QUrl's text would turn those bytes into U+FFFD.
+std::string OneLocalFile(const QMimeData& data) {
   const QList<QUrl> urls = data.urls();
-  return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  for (const QByteArray& line : data.data(QStringLiteral("text/uri-list")).split('\n')) {
+    const QByteArray address = line.trimmed();
+    if (address.isEmpty() || address.startsWith('#')) continue;
+    const QByteArray path = QUrl::fromEncoded(address).path(QUrl::FullyEncoded).toLatin1();
+    return QByteArray::fromPercentEncoding(path).toStdString();
+  }
+  return urls.front().toLocalFile().toStdString();
 }
 
 // Watches the whole application, since the widget under a drag (a field) sees it before
@@ -35,8 +47,9 @@ class FileDropFilter final : public QObject {
     auto* drop = static_cast<QDropEvent*>(event);
     if (widget == nullptr || widget->window() != &window_) return false;
     // Refused before a field sees it: a line edit would take a dropped text as typed.
-    const QString path = drop->mimeData()->hasUrls() ? OneLocalFile(*drop->mimeData()) : QString();
-    if (path.isEmpty()) {
+    std::string path =
+        drop->mimeData()->hasUrls() ? OneLocalFile(*drop->mimeData()) : std::string();
+    if (path.empty()) {
       drop->ignore();
       return true;
     }
@@ -47,7 +60,7 @@ class FileDropFilter final : public QObject {
     // hold it up.
     if (type == QEvent::Drop) {
       QMetaObject::invokeMethod(
-          this, [this, file = path.toStdString()] { sheet::OpenCharacterFile(form_, file); },
+          this, [this, file = std::move(path)] { sheet::OpenCharacterFile(form_, file); },
           Qt::QueuedConnection);
     }
     return true;

@@ -52,6 +52,7 @@ FormView::FormView(toolkit::Registry& controls, toolkit::Window& window)
   ExposeToAssistiveTools(controls, [this](const toolkit::Control& c) { return WidgetOf(c); });
   window.SetObserver([this] { PushWindow(); });
   window.SetMessageSink([this](std::string_view text) { ShowWarning(this, text); });
+  window.SetQuestionSink([this](std::string_view text) { return AskYesNo(this, text); });
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { FocusMoved(now); });
   PushWindow();
@@ -63,6 +64,7 @@ FormView::~FormView() {
   for (toolkit::Control* control : controls_.All()) control->SetObserver({});
   window_.SetObserver({});
   window_.SetMessageSink({});
+  window_.SetQuestionSink({});
 }
 
 QWidget* FormView::WidgetOf(const toolkit::Control& control) const {

@@ -18,6 +18,7 @@
 #include "toolkit/qt/empty_list.h"
 #include "toolkit/qt/list_keys.h"
 #include "toolkit/qt/popup_hooks.h"
+#include "toolkit/shown_name.h"
 
 namespace varneth::view {
 
@@ -40,7 +41,9 @@ void ShowItems(Widget& widget, std::vector<std::string>& shown,
   }
   QStringList added;
   added.reserve(static_cast<qsizetype>(items.size() - shown.size()));
-  for (std::size_t i = shown.size(); i < items.size(); ++i) added.append(Q(items[i]));
+  for (std::size_t i = shown.size(); i < items.size(); ++i) {
+    added.append(Q(toolkit::ShownName(items[i])));
+  }
   widget.addItems(added);
   shown = items;
 }
@@ -229,7 +232,7 @@ class DirListWidget final : public EntryList {
     int depth = 0;
     int current = -1;
     for (const std::string& entry : list_.Entries()) {
-      const QString path = Q(entry);
+      const QString path = Q(toolkit::ShownName(entry));
       const QString name = path == QDir::rootPath() ? path : QDir(path).dirName();
       addItem(QString(depth * 2, QLatin1Char(' ')) + name);
       if (current >= 0) continue;

@@ -1,6 +1,6 @@
 #pragma once
-// The program's one kind of message: a modal box with the warning icon, one OK button and an
-// empty title.
+// The program's message boxes, modal, with an empty title: a warning with one OK button, and
+// a question with はい and いいえ.
 
 #include <string_view>
 
@@ -9,5 +9,7 @@ class QWidget;
 namespace varneth::view {
 
 void ShowWarning(QWidget* parent, std::string_view text);
+// True for はい; いいえ, Escape and closing the box answer no.
+bool AskYesNo(QWidget* parent, std::string_view text);
 
 }  // namespace varneth::view

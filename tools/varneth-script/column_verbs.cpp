@@ -45,7 +45,8 @@ Result AskedAction(const Call& call, std::string_view question, bool typing,
         (typing ? " takes a click, pick or type line: " : " takes a click or pick line: ") +
         std::string(call.text)};
   }
-  if (Result error = ActionOf(Call{call.form, call.out, line.words, line.text}, line.verb, action))
+  if (Result error = ActionOf(Call{call.form, call.out, line.words, line.text, call.answer},
+                              line.verb, action))
     return error;
   if (sheet::ActsOnFiles(action)) {
     return ScriptError{std::string(question) +

@@ -66,6 +66,7 @@ constexpr Verb kVerbs[] = {
     {"copycolumn", 2, Rest::None, CopyColumnOf},  // copycolumn FROM TO
     {"code", 1, Rest::None, Code},                // code C
     {"paste", 1, Rest::Text, Paste},              // paste C CODE
+    {"answer", 1, Rest::None, AnswerNext},        // answer yes|no
 };
 
 // Whether the split line has the verb's shape.
@@ -127,6 +128,11 @@ std::string Unescape(std::string_view text) {
 Driver::Driver(sheet::Form1& form, std::ostream& out) : form_(form), out_(out) {
   form_.window.SetMessageSink(
       [this](std::string_view text) { out_ << "MsgBox=" << Escape(text) << '\n'; });
+  // A question shows as any message box does; its answer comes from the line before.
+  form_.window.SetQuestionSink([this](std::string_view text) {
+    out_ << "MsgBox=" << Escape(text) << '\n';
+    return answerYes_;
+  });
 }
 
 std::optional<ScriptError> ParseLine(std::string_view line, ParsedLine& parsed) {
@@ -147,8 +153,12 @@ std::optional<ScriptError> Driver::Run(std::string_view line) {
   ParsedLine parsed;
   if (auto error = ParseLine(line, parsed)) return error;
   for (const Verb& verb : kVerbs) {
-    if (verb.name == parsed.verb)
-      return verb.run(Call{form_, out_, std::move(parsed.words), parsed.text});
+    if (verb.name != parsed.verb) continue;
+    Answer answer;
+    Result result = verb.run(Call{form_, out_, std::move(parsed.words), parsed.text, answer});
+    // An answer holds for the one line after it.
+    answerYes_ = answer.yes;
+    return result;
   }
   return std::nullopt;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The line language of varneth-script: each line is one user action on a headless Form1
-// (click, type, pick, pickfile, open), a question about its state (show, list, caption,
-// size, cat), what an action would change (whatif, and tip: the window's tooltip of it), or a
-// column command (copycolumn, code, paste). The same calls a window's input makes; no display.
+// (click, type, pick, pickfile, open), the answer to the questions of the next one (answer),
+// a question about its state (show, list, caption, size, cat), what an action would change
+// (whatif, and tip: the window's tooltip of it), or a column command (copycolumn, code,
+// paste). The same calls a window's input makes; no display.
 
 #include <optional>
 #include <ostream>
@@ -32,6 +33,7 @@ class Driver {
  private:
   sheet::Form1& form_;
   std::ostream& out_;
+  bool answerYes_ = false;  // for the line after an `answer yes`
 };
 
 // A line taken apart by its verb's row: the verb's name, the words after it and the text

@@ -1,9 +1,8 @@
 #include "tools/varneth-script/verbs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
-
-#include <QDir>
 
 #include "convert/convert.h"
 #include "data/column_layout.h"
@@ -11,7 +10,7 @@
 #include "sheet/accessible_names.h"
 #include "sheet/form1.h"
 #include "sheet/stopped_column.h"
-#include "toolkit/q_string.h"
+#include "toolkit/shown_name.h"
 #include "toolkit/shown_text.h"
 #include "workspace/memo_file.h"
 
@@ -45,6 +44,17 @@ Result Resolve(const Call& call, Target& target) {
   target.label =
       target.control->Name() + "(" + convert::NumberToText(target.control->Index()) + ")";
   return std::nullopt;
+}
+
+// "\\xff" as the lists show it, "\\xFF".
+std::string UpperHexEscapes(std::string text) {
+  for (std::size_t at = text.find("\\x"); at != std::string::npos && at + 3 < text.size();
+       at = text.find("\\x", at + 2)) {
+    for (std::size_t k = at + 2; k < at + 4; ++k) {
+      if (text[k] >= 'a' && text[k] <= 'f') text[k] = static_cast<char>(text[k] - 'a' + 'A');
+    }
+  }
+  return text;
 }
 
 // The verbs that name a control without an index.
@@ -87,9 +97,10 @@ Result Size(const Call& call) {
 
 Result Cat(const Call& call) {
   // Through the program's one reader: a FIFO or a device in the folder cannot hang a script.
-  const fileio::ReadResult read = fileio::ReadWholeFile(
-      QDir(toolkit::Q(call.form.workingFolder)).filePath(toolkit::Q(call.text)).toStdString(),
-      workspace::kMemoFileBound);
+  const std::string name(call.text);
+  const fileio::ReadResult read =
+      fileio::ReadWholeFile(name.starts_with('/') ? name : call.form.workingFolder + "/" + name,
+                            workspace::kMemoFileBound);
   if (read.error != fileio::ReadError::None) {
     return ScriptError{"cannot read " + std::string(call.text)};
   }
@@ -101,8 +112,15 @@ Result PickFile(const Call& call) {
   Control* c = Unindexed(call);
   if (c == nullptr) return ScriptError{"no control " + std::string(call.words[0])};
   if (c->GetKind() != Kind::FileList) return ScriptError{"not a file list: " + c->Name()};
+  auto& list = *static_cast<toolkit::FileList*>(c);
   const std::string file = Unescape(call.text);
-  if (!static_cast<toolkit::FileList*>(c)->UserPick(file)) {
+  // The name as the list shows it (a shown byte's hex digits in either case), or its very
+  // bytes.
+  const std::string shownForm = UpperHexEscapes(file);
+  const auto shown =
+      std::find_if(list.Items().begin(), list.Items().end(),
+                   [&](const std::string& item) { return toolkit::ShownName(item) == shownForm; });
+  if (!list.UserPick(shown == list.Items().end() ? file : std::string(*shown))) {
     return ScriptError{"no file " + file + " in " + c->Name()};
   }
   return std::nullopt;
@@ -143,7 +161,7 @@ Result List(const Call& call) {
   if (entries == nullptr) return ScriptError{"not a list: " + t.label};
   for (std::size_t k = 0; k < entries->size(); ++k) {
     call.out << t.label << '[' << convert::NumberToText(static_cast<double>(k))
-             << "]=" << Escape((*entries)[k]) << '\n';
+             << "]=" << Escape(toolkit::ShownName((*entries)[k])) << '\n';
   }
   return std::nullopt;
 }
@@ -170,6 +188,14 @@ Result PressKey(const Call& call) {
   if (!t.control->UserKey(call.words[2])) {
     return ScriptError{"key " + std::string(call.words[2]) + " not taken by " + t.label};
   }
+  return std::nullopt;
+}
+
+Result AnswerNext(const Call& call) {
+  if (call.words[0] != "yes" && call.words[0] != "no") {
+    return ScriptError{"answer yes or no, not " + std::string(call.words[0])};
+  }
+  call.answer.yes = call.words[0] == "yes";
   return std::nullopt;
 }
 

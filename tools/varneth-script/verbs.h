@@ -14,6 +14,11 @@
 
 namespace varneth::script {
 
+// How the questions of the next line are answered: いいえ unless an `answer` line said はい.
+struct Answer {
+  bool yes = false;
+};
+
 // One line being run: the form it acts on, where its answers go, and the parts of the line
 // after its verb.
 struct Call {
@@ -21,6 +26,7 @@ struct Call {
   std::ostream& out;
   std::vector<std::string_view> words;
   std::string_view text;  // what follows the words: the verb's TEXT, empty when none
+  Answer& answer;
 };
 
 using Result = std::optional<ScriptError>;
@@ -45,6 +51,8 @@ Result Tip(const Call& call);
 Result CopyColumnOf(const Call& call);
 Result Code(const Call& call);
 Result Paste(const Call& call);
+// answer yes|no: the answer to the questions the next line asks.
+Result AnswerNext(const Call& call);
 
 // The action of a click, type or pick line (`verb`) from its words and text.
 Result ActionOf(const Call& call, std::string_view verb, sheet::UserAction& action);

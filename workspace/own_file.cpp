@@ -1,0 +1,19 @@
+#include "workspace/own_file.h"
+
+namespace varneth::workspace {
+
+std::optional<OwnFile> OwnFileAt(const std::string& path) {
+  const std::optional<fileio::FileStamp> stamp = fileio::StampOf(path);
+  if (!stamp) return std::nullopt;
+  return OwnFile{path, *stamp};
+}
+
+Replacing WhatSaveReplaces(const std::optional<OwnFile>& own, const std::string& path) {
+  const std::optional<OwnFile> now = OwnFileAt(path);
+  // A folder, FIFO or device is never replaced: the writer refuses it, with no question.
+  if (!now || !now->stamp.regular) return Replacing::Nothing;
+  if (!own || own->path != path) return Replacing::NotOpened;
+  return *own == *now ? Replacing::OwnFile : Replacing::ChangedElsewhere;
+}
+
+}  // namespace varneth::workspace
