@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <random>
 #include <cstdio>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
