@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "cli/command_line.h"
+#include "fileio/interrupted_saves.h"
 #include "sheet/form1.h"
 #include "sheet/open_file.h"
 #include "toolkit/qt/column_tools.h"
@@ -32,8 +33,11 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   // Matches the window to its desktop entry (icon, name) under any window system.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.applicationId));
   view::InstallWindowLook();
-  // The working folder holds the character files and the default memo file.
-  sheet::Form1 form(program.edition, QDir::currentPath().toStdString());
+  // The working folder holds the character files and the default memo file; a save cut short
+  // last time is finished or cleared away before File1 lists it.
+  const std::string workingFolder = QDir::currentPath().toStdString();
+  fileio::FinishInterruptedSaves(workingFolder);
+  sheet::Form1 form(program.edition, workingFolder);
   form.Load();
   view::FormView window(form.Controls(), form.window);
   view::AcceptCharacterFileDrops(window, form);

@@ -22,8 +22,10 @@ inline const char* NameOf(WriteError error) {
   switch (error) {
     case WriteError::None: return "None";
     case WriteError::NotRegularFile: return "NotRegularFile";
+    case WriteError::ReadOnly: return "ReadOnly";
     case WriteError::NameRefused: return "NameRefused";
     case WriteError::Failed: return "Failed";
+    case WriteError::NoJournal: return "NoJournal";
     case WriteError::NotRestored: return "NotRestored";
   }
   return "?";
