@@ -5,6 +5,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <QByteArrayView>
 #include <QCryptographicHash>
@@ -88,7 +90,10 @@ std::string KeepJournal(const std::string& target, const struct stat& info, std:
   static unsigned written = 0;
   const std::string path = folder + "/" + std::string(kJournalPrefix) + WriterTag(written++);
   const std::string oldHash = ContentHash(old);
-  const Journal journal{.target = target,
+  // The next start may run in another folder.
+  std::error_code error;
+  const std::string absolute = std::filesystem::absolute(target, error).string();
+  const Journal journal{.target = error ? target : absolute,
                         .device = static_cast<std::uint64_t>(info.st_dev),
                         .inode = static_cast<std::uint64_t>(info.st_ino),
                         .oldSize = old.size(),

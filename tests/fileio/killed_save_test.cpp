@@ -1,0 +1,197 @@
+// Saves killed at random moments and at every step of the in-place path, then one start:
+// the folder holds exactly the user's files, and each file its old bytes or its new bytes
+// whole. The writer is a process of its own (varneth_save_file), killed with SIGKILL.
+//
+// VARNETH_KILLS=n sets the number of random kills per case (a few by default); each case
+// prints what the kills left before the start.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fileio/interrupted_saves.h"
+#include "tests/fileio/fileio_fixture.h"
+#include "tests/support/scoped_variable.h"
+
+extern char** environ;
+
+namespace varneth::fileio {
+namespace {
+
+// Starts a program with its arguments; its process id.
+pid_t Start(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  pid_t child = -1;
+  ::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+  return child;
+}
+
+int WaitFor(pid_t child) {
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+struct Contents {
+  std::string old, first, second;  // the file before, and what the saves write in turn
+};
+
+Contents ContentsOf(std::size_t size) {
+  return {std::string(size, 'o'), std::string(size + 7, 'a'), std::string(size - 5, 'b')};
+}
+
+class KilledSaveTest : public FolderTest {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(::mkdir(PathOf("home").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(PathOf("sources").c_str(), 0755), 0);
+  }
+  std::string Home() const { return PathOf("home"); }
+  // The saved bytes come from a file outside the user's folder.
+  std::string Source(const std::string& bytes, const std::string& name) const {
+    Put(PathOf("sources/" + name), bytes);
+    return PathOf("sources/" + name);
+  }
+  // The user's files: the target, and its second name where it is hard-linked.
+  void Lay(const std::string& target, const std::string& old, bool hardLinked) const {
+    Put(Home() + "/" + target, old);
+    if (hardLinked) ::link((Home() + "/" + target).c_str(), (Home() + "/other-name").c_str());
+  }
+  std::vector<std::string> UserFiles(const std::string& target, bool hardLinked) const {
+    std::vector<std::string> names = {target};
+    if (hardLinked) names.push_back("other-name");
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // After a start: exactly the user's files, each whole, both names the same file.
+  void ExpectWhole(const std::string& target, bool hardLinked, const Contents& c,
+                   const std::string& what) const {
+    EXPECT_EQ(Names(Home()), UserFiles(target, hardLinked)) << what;
+    const std::string now = Get(Home() + "/" + target);
+    EXPECT_TRUE(now == c.old || now == c.first || now == c.second)
+        << what << ": a file of " << now.size() << " bytes, neither old nor new";
+    if (hardLinked) {
+      EXPECT_EQ(Get(Home() + "/other-name"), now) << what;
+    }
+    EXPECT_EQ(Names(state_.Path()), std::vector<std::string>{}) << what;
+  }
+  const OwnStateFolder state_;
+};
+
+int KillsPerCase() {
+  const char* kills = std::getenv("VARNETH_KILLS");
+  return kills != nullptr ? std::atoi(kills) : 3;
+}
+
+TEST_F(KilledSaveTest, RandomKillsLeaveTheUsersFilesWholeAndNothingElse) {
+  struct Case {
+    std::string name;
+    std::string target;
+    std::size_t size;
+    bool hardLinked;  // written in place, after a journal
+  };
+  const std::vector<Case> cases = {
+      {"a 20 MB memo", "text.txt", std::size_t{20} << 20, false},
+      {"a character file", "char.ary", 600, false},
+      {"a hard-linked 20 MB memo", "text.txt", std::size_t{20} << 20, true},
+      {"a hard-linked character file", "char.ary", 600, true},
+  };
+  std::mt19937 random(20270101);
+  const std::string writer = VARNETH_SAVE_FILE;
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(Home());
+    std::filesystem::create_directory(Home());
+    const Contents contents = ContentsOf(c.size);
+    Lay(c.target, contents.old, c.hardLinked);
+    const std::string target = Home() + "/" + c.target;
+    const std::string sources[] = {Source(contents.first, "first"),
+                                   Source(contents.second, "second")};
+    // One save unkilled sets the span over which the kills fall.
+    const auto begun = std::chrono::steady_clock::now();
+    ASSERT_EQ(WaitFor(Start({writer, target, sources[0]})), 0) << c.name;
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - begun);
+    int killed = 0, leftBehind = 0, journals = 0;
+    for (int k = 0; k < KillsPerCase(); ++k) {
+      const pid_t child = Start({writer, target, sources[k % 2]});
+      std::uniform_int_distribution<long> moment(0, span.count());
+      const long wait = moment(random);
+      const timespec pause{wait / 1000000, (wait % 1000000) * 1000};
+      ::nanosleep(&pause, nullptr);
+      ::kill(child, SIGKILL);
+      const int status = WaitFor(child);
+      if (WIFSIGNALED(status)) ++killed;
+      leftBehind +=
+          static_cast<int>(Names(Home()).size() - UserFiles(c.target, c.hardLinked).size());
+      journals += static_cast<int>(Names(state_.Path()).size());
+      FinishInterruptedSaves(Home());
+      ExpectWhole(c.target, c.hardLinked, contents, c.name + ", kill " + std::to_string(k));
+    }
+    std::cout << c.name << ": " << KillsPerCase() << " kills over " << span.count() << " us, "
+              << killed << " killed before the save ended, " << leftBehind << " files and "
+              << journals << " journals left before the start\n";
+  }
+}
+
+// strace stops the writer at the n-th call of one system call, with a kill or an error.
+bool StraceRuns() { return std::system("strace -V >/dev/null 2>&1") == 0; }
+
+TEST_F(KilledSaveTest, AKillOrAFailureAtEveryStepLeavesTheFileWhole) {
+  if (!StraceRuns()) GTEST_SKIP() << "strace is not installed";
+  // The sanitizers' leak check cannot stop a process that strace traces.
+  const varneth::testing::ScopedVariable sanitizer("ASAN_OPTIONS", "detect_leaks=0");
+  const std::vector<std::string> calls = {"openat", "pwrite64", "ftruncate", "fsync",  "linkat",
+                                          "rename", "renameat", "renameat2", "unlink", "unlinkat"};
+  struct Case {
+    std::string name;
+    bool hardLinked;
+    std::string action;  // what strace does at the call
+  };
+  const std::vector<Case> cases = {
+      {"in place, killed", true, "signal=SIGKILL"},
+      {"in place, failing", true, "error=EIO"},
+      {"through a new file, killed", false, "signal=SIGKILL"},
+      {"through a new file, failing", false, "error=EIO"},
+  };
+  const Contents contents = ContentsOf(600);
+  const std::string log = PathOf("strace.log");
+  for (const Case& c : cases) {
+    int steps = 0;
+    for (const std::string& call : calls) {
+      for (int n = 1;; ++n) {
+        std::filesystem::remove_all(Home());
+        std::filesystem::create_directory(Home());
+        Lay("char.ary", contents.old, c.hardLinked);
+        const std::string source = Source(n % 2 == 0 ? contents.first : contents.second, "new");
+        const std::string inject = "inject=" + call + ":" + c.action + ":when=" + std::to_string(n);
+        WaitFor(Start({"/usr/bin/strace", "-f", "-qq", "-o", log, "-e", "trace=" + call, "-e",
+                       inject, VARNETH_SAVE_FILE, Home() + "/char.ary", source}));
+        const std::string traced = Get(log);
+        const bool injected = traced.find("INJECTED") != std::string::npos ||
+                              traced.find("killed by SIGKILL") != std::string::npos;
+        FinishInterruptedSaves(Home());
+        const std::string what = c.name + " at " + call + " #" + std::to_string(n);
+        ExpectWhole("char.ary", c.hardLinked, contents, what);
+        if (!injected) break;
+        ++steps;
+      }
+    }
+    std::cout << c.name << ": " << steps << " steps\n";
+    EXPECT_GT(steps, 5) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace varneth::fileio
