@@ -4,6 +4,7 @@
 //
 // VARNETH_KILLS=n sets the number of random kills per case (a few by default); each case
 // prints what the kills left before the start.
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,13 +30,18 @@ extern char** environ;
 namespace varneth::fileio {
 namespace {
 
-// Starts a program with its arguments; its process id.
+// Starts a program with its arguments, its complaints about injected failures silenced;
+// its process id.
 pid_t Start(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t child = -1;
-  ::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+  ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
   return child;
 }
 
@@ -148,48 +155,104 @@ TEST_F(KilledSaveTest, RandomKillsLeaveTheUsersFilesWholeAndNothingElse) {
 // strace stops the writer at the n-th call of one system call, with a kill or an error.
 bool StraceRuns() { return std::system("strace -V >/dev/null 2>&1") == 0; }
 
-TEST_F(KilledSaveTest, AKillOrAFailureAtEveryStepLeavesTheFileWhole) {
+int Occurrences(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+// Whether strace stopped the call in this run (it marks what it injected).
+bool StoppedAt(const std::string& traced, const std::string& call) {
+  std::istringstream lines(traced);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(call + "(") != std::string::npos &&
+        (line.find("INJECTED") != std::string::npos || line.find("= ?") != std::string::npos)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+class EveryStepTest : public KilledSaveTest {
+ protected:
+  // Runs the writer once under strace with the injections; what strace logged.
+  std::string SaveTraced(const std::vector<std::string>& injections, const std::string& source) {
+    std::vector<std::string> command = {"/usr/bin/strace", "-f", "-qq", "-o", log_};
+    for (const std::string& injection : injections)
+      command.insert(command.end(), {"-e", injection});
+    command.insert(command.end(), {VARNETH_SAVE_FILE, Home() + "/char.ary", source});
+    WaitFor(Start(command));
+    return Get(log_);
+  }
+  // Which call of openat makes the unnamed file in a save (the same in every run), so that it
+  // can fail as on a file system that keeps no unnamed file.
+  int UnnamedFileOpen(const std::string& source) {
+    const std::string traced = SaveTraced({"trace=openat"}, source);
+    const std::size_t at = traced.find("O_TMPFILE");
+    return at == std::string::npos ? 0 : Occurrences(traced.substr(0, at), "openat(");
+  }
+  const std::string log_ = PathOf("strace.log");
+};
+
+TEST_F(EveryStepTest, AKillOrAFailureAtEveryStepLeavesTheFileWhole) {
   if (!StraceRuns()) GTEST_SKIP() << "strace is not installed";
   // The sanitizers' leak check cannot stop a process that strace traces.
   const varneth::testing::ScopedVariable sanitizer("ASAN_OPTIONS", "detect_leaks=0");
-  const std::vector<std::string> calls = {"openat", "pwrite64", "ftruncate", "fsync",  "linkat",
-                                          "rename", "renameat", "renameat2", "unlink", "unlinkat"};
   struct Case {
     std::string name;
     bool hardLinked;
-    std::string action;  // what strace does at the call
+    std::string action;   // what strace does at the call
+    bool noUnnamedFiles;  // the file system keeps no unnamed file: temporary names
   };
   const std::vector<Case> cases = {
-      {"in place, killed", true, "signal=SIGKILL"},
-      {"in place, failing", true, "error=EIO"},
-      {"through a new file, killed", false, "signal=SIGKILL"},
-      {"through a new file, failing", false, "error=EIO"},
+      {"in place, killed", true, "signal=SIGKILL", false},
+      {"in place, failing", true, "error=EIO", false},
+      {"through a new file, killed", false, "signal=SIGKILL", false},
+      {"through a new file, failing", false, "error=EIO", false},
+      {"under a temporary name, killed", false, "signal=SIGKILL", true},
+      {"under a temporary name, failing", false, "error=EIO", true},
   };
   const Contents contents = ContentsOf(600);
-  const std::string log = PathOf("strace.log");
   for (const Case& c : cases) {
-    int steps = 0;
+    std::vector<std::string> calls = {"pwrite64", "ftruncate", "fsync",     "close",  "linkat",
+                                      "rename",   "renameat",  "renameat2", "unlink", "unlinkat"};
+    std::vector<std::string> always;
+    if (c.noUnnamedFiles) {
+      Lay("char.ary", contents.old, c.hardLinked);
+      const int open = UnnamedFileOpen(Source(contents.first, "new"));
+      ASSERT_GT(open, 0) << c.name;
+      always.push_back("inject=openat:error=EOPNOTSUPP:when=" + std::to_string(open));
+    } else {
+      calls.push_back("openat");
+    }
+    int steps = 0, leftBehind = 0;
     for (const std::string& call : calls) {
       for (int n = 1;; ++n) {
         std::filesystem::remove_all(Home());
         std::filesystem::create_directory(Home());
         Lay("char.ary", contents.old, c.hardLinked);
         const std::string source = Source(n % 2 == 0 ? contents.first : contents.second, "new");
-        const std::string inject = "inject=" + call + ":" + c.action + ":when=" + std::to_string(n);
-        WaitFor(Start({"/usr/bin/strace", "-f", "-qq", "-o", log, "-e", "trace=" + call, "-e",
-                       inject, VARNETH_SAVE_FILE, Home() + "/char.ary", source}));
-        const std::string traced = Get(log);
-        const bool injected = traced.find("INJECTED") != std::string::npos ||
-                              traced.find("killed by SIGKILL") != std::string::npos;
+        std::vector<std::string> injections = always;
+        injections.push_back("inject=" + call + ":" + c.action + ":when=" + std::to_string(n));
+        const std::string traced = SaveTraced(injections, source);
+        const bool injected = StoppedAt(traced, call);
+        leftBehind +=
+            static_cast<int>(Names(Home()).size() - UserFiles("char.ary", c.hardLinked).size());
         FinishInterruptedSaves(Home());
-        const std::string what = c.name + " at " + call + " #" + std::to_string(n);
-        ExpectWhole("char.ary", c.hardLinked, contents, what);
+        ExpectWhole("char.ary", c.hardLinked, contents,
+                    c.name + " at " + call + " #" + std::to_string(n));
         if (!injected) break;
         ++steps;
       }
     }
-    std::cout << c.name << ": " << steps << " steps\n";
+    std::cout << c.name << ": " << steps << " steps, " << leftBehind
+              << " files left before the start\n";
     EXPECT_GT(steps, 5) << c.name;
+    // Named temporary files are what a kill leaves there, and the start clears them.
+    if (c.noUnnamedFiles && c.action == "signal=SIGKILL") {
+      EXPECT_GT(leftBehind, 0) << c.name;
+    }
   }
 }
 
