@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libbenchmark-dev
           libxcb-damage0-dev  # the start-up probe sees the first paint
           fonts-ipafont-gothic xvfb xdotool
+          strace  # the kill tests stop a save at every system call
           # the desktop files' checks and the Debian package
           appstream desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev file lintian)
 
