@@ -40,6 +40,7 @@ class WriteFailureTest : public FolderTest {
   }
   std::vector<std::unique_ptr<TmpfsMount>> mounts_;
   std::unique_ptr<ImmutableFolder> immutable_;
+  std::optional<varneth::testing::ScopedVariable> noState_, noHome_;
 };
 
 TEST_F(WriteFailureTest, EachFailureNamesItsReason) {
@@ -89,6 +90,16 @@ TEST_F(WriteFailureTest, EachFailureNamesItsReason) {
        "「x」に保存できませんでした。変更が許可されていないファイルかフォルダーです。"},
       {"a name too long", [&] { return PathOf(std::string(300, 'n')); },
        "「x」はファイル名に使えません。名前が長すぎます。"},
+      {"no state folder for the journal of an in-place write",
+       [&] {
+         Put(PathOf("linked.txt"), old);
+         ::link(PathOf("linked.txt").c_str(), PathOf("other-name.txt").c_str());
+         noState_.emplace("XDG_STATE_HOME", std::nullopt);
+         noHome_.emplace("HOME", std::nullopt);
+         return PathOf("linked.txt");
+       },
+       "「x」に保存できませんでした。その場で書き換える前に新しい内容を控えておくジャーナルを"
+       "書けません。元のファイルはそのままです。"},
       {"a link loop",
        [&] {
          ::symlink("loop-b", PathOf("loop-a").c_str());
@@ -120,6 +131,8 @@ TEST_F(WriteFailureTest, EachFailureNamesItsReason) {
     }
     EXPECT_EQ(WriteFailureMessage("「x」", result), c.message) << c.name;
     EXPECT_EQ(Get(target), before) << c.name;
+    noState_.reset();
+    noHome_.reset();
   }
   ::chmod(PathOf("locked").c_str(), 0755);
 }
