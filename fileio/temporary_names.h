@@ -4,7 +4,8 @@
 // after its target and its writer, ".char.ary.varneth-<pid>-<n>" (".varneth-<pid>-<n>" where
 // that would be too long a name), so a person sees what it belongs to; being hidden, neither
 // file list shows it. One whose writer is gone (killed in the middle of a save) is removed
-// at the next start and at the next save into its folder.
+// at the next start and at the next save into its folder (while another process has taken
+// its writer's id, it stays until that one ends too).
 
 #include <string>
 #include <string_view>
