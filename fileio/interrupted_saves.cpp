@@ -20,13 +20,6 @@
 namespace varneth::fileio {
 namespace {
 
-// The largest journal a writer makes: a memo file's bound and the record's header and path.
-constexpr std::size_t kJournalBound = (std::size_t{64} << 20) + (std::size_t{1} << 16);
-
-bool Holds(std::string_view content, std::uint64_t size, std::string_view hash) {
-  return content.size() == size && ContentHash(content) == hash;
-}
-
 JournalOutcome Finish(const Journal& journal) {
   const std::string target(journal.target);
   Descriptor file(::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -43,12 +36,10 @@ JournalOutcome Finish(const Journal& journal) {
     return JournalOutcome::Replaced;
   }
   std::string content;
-  const std::size_t longest = std::max<std::size_t>(journal.oldSize, journal.bytes.size());
+  const std::size_t longest = std::max(journal.old.size(), journal.bytes.size());
   if (!ReadUpTo(file.Get(), longest + 1, 0, content)) return JournalOutcome::Kept;
-  if (Holds(content, journal.bytes.size(), ContentHash(journal.bytes)) ||
-      Holds(content, journal.oldSize, journal.oldHash)) {
-    return JournalOutcome::Whole;
-  }
+  if (content == journal.bytes || content == journal.old) return JournalOutcome::Whole;
+  if (!TornBetween(content, journal.old, journal.bytes)) return JournalOutcome::Changed;
   return WriteOver(file.Get(), journal.bytes) ? JournalOutcome::Finished : JournalOutcome::Kept;
 }
 

@@ -13,6 +13,7 @@ enum class JournalOutcome {
   Finished,    // the file was torn: it now holds the new bytes
   Whole,       // the file held its old bytes or its new ones whole: left as it was
   Replaced,    // another file has taken the name (or none has): nothing written
+  Changed,     // written by something else since (neither old, new nor torn): left as it is
   Unreadable,  // the journal holds no journal
   Kept,        // the file could not be reached or written now: the journal waits
 };

@@ -22,19 +22,17 @@ namespace {
 class JournalTest : public FolderTest {
  protected:
   const std::string old_ = "the old content, longer than the new";
-  const std::string new_ = "the new content";
+  const std::string new_ = "THE NEW CONTENT";
   const OwnStateFolder state_;
 
   // The journal of writing new_ over `target` as it stands now, holding old_.
   std::string RecordFor(const std::string& target) const {
     struct stat info {};
     ::stat(target.c_str(), &info);
-    const std::string oldHash = ContentHash(old_);
     return JournalRecord({.target = target,
                           .device = static_cast<std::uint64_t>(info.st_dev),
                           .inode = static_cast<std::uint64_t>(info.st_ino),
-                          .oldSize = old_.size(),
-                          .oldHash = oldHash,
+                          .old = old_,
                           .bytes = new_});
   }
   std::string JournalOf(int writer) const {
@@ -48,8 +46,7 @@ TEST_F(JournalTest, ARecordReadsBackAndNothingCutShortOrAlteredPasses) {
   const std::optional<Journal> journal = ParseJournal(record);
   ASSERT_TRUE(journal);
   EXPECT_EQ(journal->target, PathOf("memo.txt"));
-  EXPECT_EQ(journal->oldSize, old_.size());
-  EXPECT_EQ(journal->oldHash, ContentHash(old_));
+  EXPECT_EQ(journal->old, old_);
   EXPECT_EQ(journal->bytes, new_);
   std::string altered = record;
   altered.back() ^= 1;
@@ -65,6 +62,30 @@ TEST_F(JournalTest, ARecordReadsBackAndNothingCutShortOrAlteredPasses) {
   for (const std::string& bad : refused) EXPECT_FALSE(ParseJournal(bad)) << bad.size();
 }
 
+TEST(TornBetween, TellsWhatAWriteCutShortLeavesFromAnyOtherContent) {
+  struct Case {
+    std::string content, old, bytes;
+    bool torn;
+  };
+  const std::vector<Case> cases = {
+      {"NEW-old", "old-old", "NEW", true},    // written, not yet cut to length
+      {"NEd-old", "old-old", "NEW", true},    // cut in the middle of the write
+      {"old-old", "old-old", "NEW", true},    // not begun (the start leaves it: whole)
+      {"NEW-LO", "old", "NEW-LONGER", true},  // a longer file, cut past the old length
+      {"NEW-LONGER", "old", "NEW-LONGER", true},
+      {"NEW-LOX", "old", "NEW-LONGER", false},
+      {"NEW-", "old-old", "NEW", false},     // shorter than the old, longer than the new
+      {"NEW-oXd", "old-old", "NEW", false},  // an old byte changed after the new ones
+      {"XEW-old", "old-old", "NEW", false},
+      {"another file", "old-old", "NEW", false},
+      {"", "old-old", "NEW", false},
+      {"", "", "NEW", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TornBetween(c.content, c.old, c.bytes), c.torn) << c.content << " " << c.old;
+  }
+}
+
 TEST_F(JournalTest, AStartFinishesATornFileAndLeavesEveryOtherAsItIs) {
   struct Case {
     std::string name;
@@ -75,11 +96,15 @@ TEST_F(JournalTest, AStartFinishesATornFileAndLeavesEveryOtherAsItIs) {
   const std::string torn = new_ + old_.substr(new_.size());  // killed before the truncate
   const std::vector<Case> cases = {
       {"torn", [&](const std::string& t) { Put(t, torn); }, JournalOutcome::Finished, new_},
-      {"cut", [&](const std::string& t) { Put(t, new_.substr(0, 4)); }, JournalOutcome::Finished,
-       new_},
+      {"cut in the middle of the write",
+       [&](const std::string& t) { Put(t, new_.substr(0, 4) + old_.substr(4)); },
+       JournalOutcome::Finished, new_},
       {"not touched yet", [](const std::string&) {}, JournalOutcome::Whole, old_},
       {"written, journal not dropped", [&](const std::string& t) { Put(t, new_); },
        JournalOutcome::Whole, new_},
+      {"written by another program since",
+       [](const std::string& t) { Put(t, "something else entirely"); }, JournalOutcome::Changed,
+       "something else entirely"},
       {"another file took the name",
        [](const std::string& t) {
          // Made while the old file still holds its inode, so the two differ.
@@ -113,7 +138,7 @@ TEST_F(JournalTest, AStartFinishesATornFileAndLeavesEveryOtherAsItIs) {
 
 TEST_F(JournalTest, AJournalThatCannotBeAppliedNowWaitsAndOneOfARunningWriterIsLeft) {
   const std::string target = PathOf("memo.txt");
-  Put(target, new_.substr(0, 3));
+  Put(target, new_.substr(0, 3) + old_.substr(3));
   // Not writable for this user now (the file system checks permissions).
   ::chmod(target.c_str(), 0420);
   const std::string waiting = JournalOf(EndedProcess());
