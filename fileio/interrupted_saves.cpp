@@ -59,15 +59,17 @@ void FinishInterruptedSaves(const std::string& workingFolder) {
   const std::string state = StateFolder();
   if (state.empty()) return;
   RemoveStrayTemporaries(state);
+  // Stepped with an error code: nothing here may throw, whatever the folder does meanwhile.
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(state, error)) {
-    const std::string name = entry.path().filename().string();
+  for (std::filesystem::directory_iterator entry(state, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
     if (!name.starts_with(kJournalPrefix)) continue;
     // A planner still running may be in the middle of that write.
     const std::optional<int> writer =
         WriterOfTag(std::string_view(name).substr(kJournalPrefix.size()));
     if (writer && IsRunning(*writer)) continue;
-    FinishJournal(entry.path().string());
+    FinishJournal(entry->path().string());
   }
 }
 
