@@ -55,6 +55,10 @@ struct Contents {
   std::string old, first, second;  // the file before, and what the saves write in turn
 };
 
+bool Whole(const std::string& content, const Contents& c) {
+  return content == c.old || content == c.first || content == c.second;
+}
+
 Contents ContentsOf(std::size_t size) {
   return {std::string(size, 'o'), std::string(size + 7, 'a'), std::string(size - 5, 'b')};
 }
@@ -87,8 +91,8 @@ class KilledSaveTest : public FolderTest {
                    const std::string& what) const {
     EXPECT_EQ(Names(Home()), UserFiles(target, hardLinked)) << what;
     const std::string now = Get(Home() + "/" + target);
-    EXPECT_TRUE(now == c.old || now == c.first || now == c.second)
-        << what << ": a file of " << now.size() << " bytes, neither old nor new";
+    EXPECT_TRUE(Whole(now, c)) << what << ": a file of " << now.size()
+                               << " bytes, neither old nor new";
     if (hardLinked) {
       EXPECT_EQ(Get(Home() + "/other-name"), now) << what;
     }
@@ -130,10 +134,12 @@ TEST_F(KilledSaveTest, RandomKillsLeaveTheUsersFilesWholeAndNothingElse) {
     ASSERT_EQ(WaitFor(Start({writer, target, sources[0]})), 0) << c.name;
     const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
         std::chrono::steady_clock::now() - begun);
-    int killed = 0, leftBehind = 0, journals = 0;
+    int killed = 0, leftBehind = 0, journals = 0, torn = 0;
     for (int k = 0; k < KillsPerCase(); ++k) {
       const pid_t child = Start({writer, target, sources[k % 2]});
-      std::uniform_int_distribution<long> moment(0, span.count());
+      // Past the span too: a save may take longer than the one measured, and its last steps
+      // (the in-place write after the journal) are short.
+      std::uniform_int_distribution<long> moment(0, span.count() * 3 / 2);
       const long wait = moment(random);
       const timespec pause{wait / 1000000, (wait % 1000000) * 1000};
       ::nanosleep(&pause, nullptr);
@@ -143,12 +149,13 @@ TEST_F(KilledSaveTest, RandomKillsLeaveTheUsersFilesWholeAndNothingElse) {
       leftBehind +=
           static_cast<int>(Names(Home()).size() - UserFiles(c.target, c.hardLinked).size());
       journals += static_cast<int>(Names(state_.Path()).size());
+      if (!Whole(Get(target), contents)) ++torn;
       FinishInterruptedSaves(Home());
       ExpectWhole(c.target, c.hardLinked, contents, c.name + ", kill " + std::to_string(k));
     }
     std::cout << c.name << ": " << KillsPerCase() << " kills over " << span.count() << " us, "
-              << killed << " killed before the save ended, " << leftBehind << " files and "
-              << journals << " journals left before the start\n";
+              << killed << " killed before the save ended, " << leftBehind << " files, " << journals
+              << " journals and " << torn << " torn files left before the start\n";
   }
 }
 
@@ -226,7 +233,7 @@ TEST_F(EveryStepTest, AKillOrAFailureAtEveryStepLeavesTheFileWhole) {
     } else {
       calls.push_back("openat");
     }
-    int steps = 0, leftBehind = 0;
+    int steps = 0, leftBehind = 0, torn = 0;
     for (const std::string& call : calls) {
       for (int n = 1;; ++n) {
         std::filesystem::remove_all(Home());
@@ -239,6 +246,7 @@ TEST_F(EveryStepTest, AKillOrAFailureAtEveryStepLeavesTheFileWhole) {
         const bool injected = StoppedAt(traced, call);
         leftBehind +=
             static_cast<int>(Names(Home()).size() - UserFiles("char.ary", c.hardLinked).size());
+        if (!Whole(Get(Home() + "/char.ary"), contents)) ++torn;
         FinishInterruptedSaves(Home());
         ExpectWhole("char.ary", c.hardLinked, contents,
                     c.name + " at " + call + " #" + std::to_string(n));
@@ -246,9 +254,13 @@ TEST_F(EveryStepTest, AKillOrAFailureAtEveryStepLeavesTheFileWhole) {
         ++steps;
       }
     }
-    std::cout << c.name << ": " << steps << " steps, " << leftBehind
-              << " files left before the start\n";
+    std::cout << c.name << ": " << steps << " steps, " << leftBehind << " files and " << torn
+              << " torn files left before the start\n";
     EXPECT_GT(steps, 5) << c.name;
+    // A kill between the write and the truncate tears the file, and the start mends it.
+    if (c.hardLinked && c.action == "signal=SIGKILL") {
+      EXPECT_GT(torn, 0) << c.name;
+    }
     // Named temporary files are what a kill leaves there, and the start clears them.
     if (c.noUnnamedFiles && c.action == "signal=SIGKILL") {
       EXPECT_GT(leftBehind, 0) << c.name;
