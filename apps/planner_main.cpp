@@ -14,6 +14,7 @@
 
 #include "cli/command_line.h"
 #include "cli/start_folder.h"
+#include "fileio/interrupted_saves.h"
 #include "sheet/form1.h"
 #include "sheet/open_file.h"
 #include "toolkit/qt/column_tools.h"
@@ -67,6 +68,9 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
   const QStringList files = parser.positionalArguments();
   const std::string folder = WorkingFolder(settings, !files.isEmpty());
+  // The working folder holds the character files and the default memo file; a save cut short
+  // last time is finished or cleared away before File1 lists it.
+  fileio::FinishInterruptedSaves(folder);
   sheet::Form1 form(program.edition, folder);
   form.Load();
   view::FormView window(form.Controls(), form.window);

@@ -1,8 +1,8 @@
 #include "fileio/byte_order.h"
 
 #include <algorithm>
-#include <utility>
 #include <cstddef>
+#include <utility>
 
 namespace varneth::fileio {
 

@@ -22,7 +22,7 @@ bool IsOfKind(int folder, const dirent& entry, EntryKind kind) {
   const unsigned char wanted = kind == EntryKind::File ? DT_REG : DT_DIR;
   if (entry.d_type == wanted) return true;
   if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
-  struct stat info{};
+  struct stat info {};
   if (::fstatat(folder, entry.d_name, &info, 0) != 0) return false;
   return kind == EntryKind::File ? S_ISREG(info.st_mode) : S_ISDIR(info.st_mode);
 }

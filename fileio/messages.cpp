@@ -1,12 +1,14 @@
 #include "fileio/messages.h"
 
 #include "convert/convert.h"
+#include "fileio/failure_reason.h"
 
 namespace varneth::fileio {
 
 std::string SizeText(std::size_t bytes) {
   constexpr std::size_t kKiB = 1024;
-  if (bytes % (kKiB * kKiB) == 0) return convert::NumberToText(static_cast<double>(bytes / (kKiB * kKiB))) + " MiB";
+  if (bytes % (kKiB * kKiB) == 0)
+    return convert::NumberToText(static_cast<double>(bytes / (kKiB * kKiB))) + " MiB";
   if (bytes % kKiB == 0) return convert::NumberToText(static_cast<double>(bytes / kKiB)) + " KiB";
   return convert::NumberToText(static_cast<double>(bytes)) + " バイト";
 }
@@ -25,14 +27,20 @@ std::string ReadFailureMessage(std::string_view file, ReadError error, std::size
 
 std::string WriteFailureMessage(std::string_view file, const WriteResult& result) {
   const std::string name(file);
+  const std::string why = FailureReason(result.cause);
+  const std::string kept = result.hadOldFile ? "元のファイルはそのままです。" : "";
   switch (result.error) {
     case WriteError::None: break;
     case WriteError::NotRegularFile: return name + "は通常のファイルではないため保存できません。";
-    case WriteError::NameRefused: return name + "はファイル名に使えません。";
-    case WriteError::Failed:
-      return name + "に保存できませんでした。" +
-             (result.hadOldFile ? "元のファイルはそのままです。" : "");
-    case WriteError::NotRestored: return name + "に保存できず、元の内容にも戻せませんでした。";
+    case WriteError::ReadOnly: return name + "は読み取り専用のため保存できません。" + kept;
+    case WriteError::NameRefused: return name + "はファイル名に使えません。" + why;
+    case WriteError::Failed: return name + "に保存できませんでした。" + why + kept;
+    case WriteError::NoJournal:
+      return name + "に保存できませんでした。その場で書き換える前に新しい内容を控えておく" +
+             "ジャーナルを書けません。" + why + kept;
+    case WriteError::NotRestored:
+      return name + "に保存できず、元の内容にも戻せませんでした。" + why +
+             "次に起動したときに新しい内容で書き直します。";
   }
   return {};
 }

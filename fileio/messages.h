@@ -17,7 +17,8 @@ std::string SizeText(std::size_t bytes);
 
 // Empty for ReadError::None.
 std::string ReadFailureMessage(std::string_view file, ReadError error, std::size_t bound);
-// Empty for WriteError::None. "元のファイルはそのままです" only where there was an old file.
+// Empty for WriteError::None. The failure, then why (the system's reason, where it gave one),
+// then "元のファイルはそのままです" where there was an old file.
 std::string WriteFailureMessage(std::string_view file, const WriteResult& result);
 
 }  // namespace varneth::fileio

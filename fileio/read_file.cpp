@@ -23,10 +23,9 @@ ReadError Check(const struct stat& info, std::size_t bound) {
 ReadResult ReadWholeFile(const std::string& path, std::size_t bound) {
   // A NUL would end the name early and read another file.
   if (path.empty() || path.find('\0') != std::string::npos) return {ReadError::NotFound, {}};
-  struct stat info{};
+  struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    return {errno == ENOENT || errno == ENOTDIR ? ReadError::NotFound : ReadError::Unreadable,
-            {}};
+    return {errno == ENOENT || errno == ENOTDIR ? ReadError::NotFound : ReadError::Unreadable, {}};
   }
   // A device or FIFO is refused before it is even opened: opening some of them acts.
   if (const ReadError error = Check(info, bound); error != ReadError::None) return {error, {}};

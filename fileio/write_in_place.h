@@ -1,6 +1,8 @@
 #pragma once
-// The writer's fallback: the new bytes written into an existing regular file itself, with
-// its old bytes kept in memory and put back (with the old length) when anything fails.
+// The writer's fallback: the new bytes written into an existing regular file itself. They
+// go whole into a journal first (journal.h), so a write cut short by a kill is finished at
+// the next start; the file's old bytes are kept in memory and put back (with the old length)
+// when anything fails while the program runs.
 
 #include <cstddef>
 #include <string>
@@ -10,7 +12,12 @@
 
 namespace varneth::fileio {
 
-// `path` has no links left to follow.
-WriteError WriteInPlace(const std::string& path, std::string_view bytes, std::size_t keepBound);
+// `path` has no links left to follow. Sets the error and its cause in `result`.
+void WriteInPlace(const std::string& path, std::string_view bytes, std::size_t keepBound,
+                  WriteResult& result);
+
+// The bytes from the start of the open file, its length cut to theirs, flushed. False with
+// errno set.
+bool WriteOver(int fd, std::string_view bytes);
 
 }  // namespace varneth::fileio

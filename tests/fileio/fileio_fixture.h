@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,7 @@
 
 #include "fileio/read_file.h"
 #include "fileio/write_file.h"
+#include "tests/support/scoped_variable.h"
 
 namespace varneth::fileio {
 
@@ -22,8 +25,10 @@ inline const char* NameOf(WriteError error) {
   switch (error) {
     case WriteError::None: return "None";
     case WriteError::NotRegularFile: return "NotRegularFile";
+    case WriteError::ReadOnly: return "ReadOnly";
     case WriteError::NameRefused: return "NameRefused";
     case WriteError::Failed: return "Failed";
+    case WriteError::NoJournal: return "NoJournal";
     case WriteError::NotRestored: return "NotRestored";
   }
   return "?";
@@ -71,5 +76,25 @@ class FolderTest : public ::testing::Test {
  private:
   QTemporaryDir folder_;
 };
+
+// A state folder of the test's own (XDG_STATE_HOME) while this lives, apart from the folder
+// under test, so the journals of in-place writes can be looked at.
+class OwnStateFolder {
+ public:
+  OwnStateFolder() : variable_("XDG_STATE_HOME", base_.path().toStdString()) {}
+  std::string Path() const { return base_.path().toStdString() + "/varneth"; }
+
+ private:
+  QTemporaryDir base_;
+  varneth::testing::ScopedVariable variable_;
+};
+
+// The id of a process that has ended: no writer of that id is running.
+inline int EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
 
 }  // namespace varneth::fileio

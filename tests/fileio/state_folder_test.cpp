@@ -6,30 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/scoped_variable.h"
+
 namespace varneth::fileio {
 namespace {
 
-// Sets or unsets one variable for the test's lifetime and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value)
-      setenv(name, value->c_str(), 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedVariable() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using varneth::testing::ScopedVariable;
 
 struct StateCase {
   std::optional<std::string> state, home;

@@ -38,10 +38,13 @@ TEST_F(PanelTest, AFullDiskKeepsTheOldMemoFileAndSaysSoOnce) {
   };
   const std::vector<Case> cases = {
       {std::string(16 * 1024, 'n'), disk + "/text.txt",
-       File(disk + "/text.txt") + "に保存できませんでした。元のファイルはそのままです。"},
+       File(disk + "/text.txt") +
+           "に保存できませんでした。ディスクに空きがありません。元のファイルはそのままです。"},
       {std::string(15000, 'n'), disk + "/text.txt",
-       File(disk + "/text.txt") + "に保存できませんでした。元のファイルはそのままです。"},
-      {"short", disk + "/new.txt", File(disk + "/new.txt") + "に保存できませんでした。"},
+       File(disk + "/text.txt") +
+           "に保存できませんでした。ディスクに空きがありません。元のファイルはそのままです。"},
+      {"short", disk + "/new.txt",
+       File(disk + "/new.txt") + "に保存できませんでした。ディスクに空きがありません。"},
   };
   for (const Case& c : cases) {
     form_.MemoPath = c.path;
@@ -89,9 +92,11 @@ TEST_F(PanelTest, AFailedWriteInPlaceLeavesTheOldFileByteForByte) {
   form_.MemoPath = disk + "/text.txt";
   TypeMemo(std::string(20000, 'n'));  // more than the old file's blocks hold
   Click(kSave);
-  EXPECT_EQ(messages_,
-            std::vector<std::string>{File(disk + "/text.txt") +
-                                     "に保存できませんでした。元のファイルはそのままです。"});
+  EXPECT_EQ(
+      messages_,
+      std::vector<std::string>{
+          File(disk + "/text.txt") +
+          "に保存できませんでした。ディスクに空きがありません。元のファイルはそのままです。"});
   EXPECT_EQ(ReadBytes(disk + "/text.txt"), old);
   EXPECT_EQ(ReadBytes(disk + "/other-name.txt"), old);
 }
@@ -197,6 +202,20 @@ TEST_F(PanelTest, ACharacterShiftJisCannotHoldIsNamedAndNothingIsWritten) {
                                                 "に保存できません: 「😀」は Shift_JIS で書けない"
                                                 "文字です。何も書き込んでいません。"});
   EXPECT_EQ(ReadBytes(PathOf("memo.txt")), old);
+}
+
+TEST_F(PanelTest, AReadOnlyMemoIsRefusedEvenWhereItCouldBeReplaced) {
+  // The folder takes new files and the process is root: only the file's mode says no.
+  const std::string path = PathOf("read-only.txt");
+  WriteBytes(path, "\"kept\"\r\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  form_.MemoPath = path;
+  TypeMemo("new");
+  Click(kSave);
+  EXPECT_EQ(messages_, std::vector<std::string>{File(path) + "は読み取り専用のため保存できません。"
+                                                             "元のファイルはそのままです。"});
+  EXPECT_EQ(ReadBytes(path), "\"kept\"\r\n");
+  EXPECT_EQ(form_.Text13->Text(), "new");
 }
 
 }  // namespace

@@ -44,18 +44,25 @@ using Click = std::function<void()>;
 
 class SaveFails : public FormTest {
  protected:
-  // A file that may not be written in a folder that takes no new file: no temporary file
-  // beside it, no write in place.
-  void ReadOnlyFileAndFolder(const Click& click) {
+  // A file that its owner may not write (a write bit for the group only, so it is not
+  // read-only) in a folder that takes no new file: no new file beside it, no write in place.
+  void UnwritableFileAndFolder(const Click& click) {
     const QString file = folder.filePath(QStringLiteral("build1.ary"));
     const auto permissions = QFile::permissions(folder.path());
-    QFile::setPermissions(file, QFile::ReadOwner);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteGroup);
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     {
       const PermissionChecksOn checks;
       click();
     }
     QFile::setPermissions(folder.path(), permissions);
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  }
+  // No write bit for anyone, in a folder that takes new files; refused even as root.
+  void ReadOnlyFile(const Click& click) {
+    const QString file = folder.filePath(QStringLiteral("build1.ary"));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    click();
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
   }
   // The click changes nothing in the window and shows the one message.
@@ -67,9 +74,6 @@ class SaveFails : public FormTest {
     EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{}) << what;
   }
 };
-
-const fileio::WriteResult kFailedOverOldFile{.error = fileio::WriteError::Failed,
-                                             .hadOldFile = true};
 
 TEST_F(SaveFails, KeepsTheOldFileAndLeavesNothingBehind) {
   ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub")));
@@ -88,15 +92,19 @@ TEST_F(SaveFails, KeepsTheOldFileAndLeavesNothingBehind) {
        RefusedNameMessage(std::string("nul\0byte", 8))},
       {"a name too long for the file system", std::string(300, 'a'), plain,
        RefusedNameMessage(std::string(300, 'a'))},
-      {"a read-only file in a read-only folder", "build1",
-       [this](const Click& click) { ReadOnlyFileAndFolder(click); },
-       SaveFailedMessage("build1.ary", kFailedOverOldFile)},
-      {"the disk full in the middle of writing", "build1",
+      {"a file its owner may not write in a read-only folder", "build1",
+       [this](const Click& click) { UnwritableFileAndFolder(click); },
+       "「build1."
+       "ary」に保存できませんでした。書き込む権限がありません。元のファイルはそのままです。"},
+      {"a read-only file", "build1", [this](const Click& click) { ReadOnlyFile(click); },
+       "「build1.ary」は読み取り専用のため保存できません。元のファイルはそのままです。"},
+      {"the file size limit in the middle of writing", "build1",
        [](const Click& click) {
          FileSizeLimit limit(100);
          click();
        },
-       SaveFailedMessage("build1.ary", kFailedOverOldFile)},
+       "「build1."
+       "ary」に保存できませんでした。ファイルが大きすぎます。元のファイルはそのままです。"},
       {"a stat beyond the range of numbers", "build1", plain,
        UnwritableValueMessage("build1.ary", true), "1e999"},
   };
@@ -135,12 +143,14 @@ TEST_F(SaveFails, AFullDiskKeepsTheOldFileAndSaysSoOnce) {
   onDisk.Text1[1]->SetText("123456789");  // a longer file than the old one
   Save(onDisk, "build1");
   EXPECT_EQ(messages,
-            std::vector<std::string>{SaveFailedMessage("build1.ary", kFailedOverOldFile)});
+            std::vector<std::string>{"「build1.ary」に保存できませんでした。"
+                                     "ディスクに空きがありません。元のファイルはそのままです。"});
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), old);
   messages.clear();
   Save(onDisk, "fresh");
-  EXPECT_EQ(messages, std::vector<std::string>{"「fresh.ary」に保存できませんでした。"});
+  EXPECT_EQ(messages, std::vector<std::string>{
+                          "「fresh.ary」に保存できませんでした。ディスクに空きがありません。"});
   EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             (QStringList{QStringLiteral("build1.ary"), QStringLiteral("filler")}));
 }

@@ -98,8 +98,9 @@ TEST_F(PanelTest, FailedSaveWarnsAndKeepsTheOldFile) {
   const std::string locked = PathOf("locked");
   fs::create_directory(locked);
   WriteBytes(locked + "/text.txt", "\"old\"\r\n");
-  // No temporary file beside it, and the file itself may not be written either.
-  fs::permissions(locked + "/text.txt", fs::perms::owner_read);
+  // No temporary file beside it, and the file itself may not be written by its owner either
+  // (a write bit for the group only, so it is not read-only).
+  fs::permissions(locked + "/text.txt", fs::perms::owner_read | fs::perms::group_write);
   fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
   form_.MemoPath = locked + "/text.txt";
   TypeMemo("new");
@@ -110,6 +111,7 @@ TEST_F(PanelTest, FailedSaveWarnsAndKeepsTheOldFile) {
   fs::permissions(locked, fs::perms::owner_all);
   EXPECT_EQ(messages_, std::vector<std::string>{"ファイル「" + locked +
                                                 "/text.txt」に保存できませんでした。"
+                                                "書き込む権限がありません。"
                                                 "元のファイルはそのままです。"});
   EXPECT_EQ(ReadBytes(locked + "/text.txt"), "\"old\"\r\n");
   EXPECT_EQ(form_.Text13->Text(), "new");

@@ -168,8 +168,10 @@ TEST_F(MemoFileTest, FailedSaveLeavesTheOldFile) {
   std::filesystem::create_directory(folder);
   const std::string path = folder + "/text.txt";
   WriteBytes(path, "\"old\"\r\n");
-  // Neither a temporary file beside it nor a write into it.
-  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  // Neither a temporary file beside it nor a write into it (a write bit for the group only,
+  // so it is not read-only).
+  std::filesystem::permissions(
+      path, std::filesystem::perms::owner_read | std::filesystem::perms::group_write);
   std::filesystem::permissions(
       folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   {

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "cli/command_line.h"
+#include "fileio/interrupted_saves.h"
 #include "sheet/form1.h"
 #include "tools/varneth-script/driver.h"
 
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
   }
   const Edition edition = parser.isSet(compact) ? Edition::Compact : Edition::Full;
   std::ios::sync_with_stdio(false);
-  varneth::sheet::Form1 form(edition, QDir::currentPath().toStdString());
+  // A start as the planner's: a save cut short last time is finished or cleared away first.
+  const std::string workingFolder = QDir::currentPath().toStdString();
+  varneth::fileio::FinishInterruptedSaves(workingFolder);
+  varneth::sheet::Form1 form(edition, workingFolder);
   varneth::script::Driver driver(form, std::cout);
   form.Load();
   std::string line;
