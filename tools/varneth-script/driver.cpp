@@ -65,6 +65,8 @@ constexpr Verb kVerbs[] = {
     {"copycolumn", 2, Rest::None, CopyColumnOf},  // copycolumn FROM TO
     {"code", 1, Rest::None, Code},                // code C
     {"paste", 1, Rest::Text, Paste},              // paste C CODE
+    {"curve", 6, Rest::None, Curve},              // curve INPUT I OUTPUT J FROM TO
+    {"gains", 1, Rest::None, Gains},              // gains C
 };
 
 // Whether the split line has the verb's shape.
