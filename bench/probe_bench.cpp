@@ -15,8 +15,7 @@ constexpr int kColumn = 1;
 void Curve(benchmark::State& state, bool fixedLevel) {
   Planner planner;
   sheet::Form1& form = *planner.form;
-  MakeTypical(form, kColumn);
-  if (fixedLevel) form.Option1[2 * kColumn + 1]->UserClick();  // "Lv固定"
+  MakeTypical(form, kColumn, fixedLevel);
   sheet::Probe probe(form);
   const sheet::CurveQuestion question{"Text1", 7 * kColumn + 1, "Text9", kColumn, 1, 100};
   for (auto _ : state) {

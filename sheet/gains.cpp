@@ -62,14 +62,12 @@ std::optional<double> Change(const std::string& before, const std::string& after
   return convert::StrictNumber(difference);
 }
 
-// The typing of one step from the field's number, and before it for a level that follows
-// the stats the choice of "Lv固定".
-std::vector<UserAction> StepActions(int c, int field, double number, bool levelFixed, int step) {
-  std::vector<UserAction> actions;
-  if (field == 0 && !levelFixed) actions.push_back(ClickOn("Option1", data::kLevelModes * c + 1));
-  actions.push_back(
-      TypeInto("Text1", kLevelAndStats * c + field, convert::NumberToText(number + step)));
-  return actions;
+// A step is the field's "+" pressed `step` times; the level's first press in "Lv可変" only
+// fixes it at the level the stats need, so there it takes one press more.
+std::vector<UserAction> StepActions(int c, int field, bool levelFixed, int step) {
+  const int presses = step + (field == 0 && !levelFixed ? 1 : 0);
+  return std::vector<UserAction>(static_cast<std::size_t>(presses),
+                                 ClickOn("Command1", data::kLevelAndStatButtons * c + 2 * field));
 }
 
 // What the step spends: the stat's price, or for the level the negative of what it grants.
@@ -97,7 +95,7 @@ std::vector<Gain> GainsOf(Probe& probe, int column) {
   for (int field = 0; field < kLevelAndStats; ++field) {
     const double number = numbers[static_cast<std::size_t>(field)];
     for (const int step : kGainSteps) {
-      probe.Try(StepActions(column, field, number, levelFixed, step));
+      probe.Try(StepActions(column, field, levelFixed, step));
       Gain gain;
       gain.field = field;
       gain.step = step;

@@ -1,10 +1,10 @@
 #pragma once
 // What the next points of a column give: for the base level and each stat, what one and ten
 // more of it would change in every figure of the column, the status points that costs and
-// each figure's change per point spent. Each step is the user's own typing, run on the
-// probe's twin from the window as it is: a stat's field takes its number plus the step, as
-// its "+" button writes it; the level is first fixed ("Lv固定", as its "+" button fixes it),
-// since in "Lv可変" it only follows the stats.
+// each figure's change per point spent. A step is the field's own "+" button pressed once or
+// ten times, run on the probe's twin from the window as it is. In "Lv可変" the level's first
+// press only fixes the level at the one the stats need ("Lv固定"), so a level step there
+// takes one press more and starts from that level.
 
 #include <array>
 #include <cstddef>
