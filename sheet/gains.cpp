@@ -14,6 +14,9 @@ namespace varneth::sheet {
 namespace {
 
 using data::kLevelAndStats;
+using data::kOutputPairs;
+
+constexpr int kButtonsPerField = 2;  // Command1: each field's "+", then its "-"
 
 constexpr std::string_view kFieldNames[] = {"LV", "STR", "AGI", "VIT", "INT", "DEX", "LUK"};
 constexpr std::size_t kCastTime = 11;  // 詠唱: the one figure where lower is better
@@ -29,12 +32,12 @@ struct Place {
 constexpr Place kPlaces[] = {
     {&Form1::Text1, kLevelAndStats, 0},
     {&Form1::Text2, 1, 0},
-    {&Form1::Text3, 2, 0},
-    {&Form1::Text3, 2, 1},
+    {&Form1::Text3, kOutputPairs, 0},
+    {&Form1::Text3, kOutputPairs, 1},
     {&Form1::Text4, 1, 0},
     {&Form1::Text5, 1, 0},
-    {&Form1::Text7, 2, 0},
-    {&Form1::Text7, 2, 1},
+    {&Form1::Text7, kOutputPairs, 0},
+    {&Form1::Text7, kOutputPairs, 1},
     {&Form1::Text8, 1, 0},
     {&Form1::Text14, 1, 0},
     {&Form1::Text15, 1, 0},
@@ -66,8 +69,9 @@ std::optional<double> Change(const std::string& before, const std::string& after
 // fixes it at the level the stats need, so there it takes one press more.
 std::vector<UserAction> StepActions(int c, int field, bool levelFixed, int step) {
   const int presses = step + (field == 0 && !levelFixed ? 1 : 0);
-  return std::vector<UserAction>(static_cast<std::size_t>(presses),
-                                 ClickOn("Command1", data::kLevelAndStatButtons * c + 2 * field));
+  return std::vector<UserAction>(
+      static_cast<std::size_t>(presses),
+      ClickOn("Command1", data::kLevelAndStatButtons * c + kButtonsPerField * field));
 }
 
 // What the step spends: the stat's price, or for the level the negative of what it grants.
