@@ -56,13 +56,13 @@ double FieldNumber(const Form1& form, int c, int field) {
   return data::InColumn(form.Text1, kLevelAndStats, c, field)->Numbers().leading;
 }
 
+// None where either text is no number; 0 where they are the same number.
 std::optional<double> Change(const std::string& before, const std::string& after) {
+  if (std::optional<double> difference = DifferenceOf(before, after)) return difference;
   const std::optional<double> a = convert::StrictNumber(before);
   const std::optional<double> b = convert::StrictNumber(after);
-  if (!a || !b) return std::nullopt;
-  const std::string difference = Difference(before, after);
-  if (difference.empty()) return *a == *b ? std::optional<double>(0) : std::nullopt;
-  return convert::StrictNumber(difference);
+  if (a && b && *a == *b) return 0.0;
+  return std::nullopt;
 }
 
 // A step is the field's "+" pressed `step` times; the level's first press in "Lv可変" only

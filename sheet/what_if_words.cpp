@@ -76,10 +76,10 @@ std::optional<int> Decimals(const std::string& text) {
 
 }  // namespace
 
-std::string Difference(const std::string& before, const std::string& after) {
+std::optional<double> DifferenceOf(const std::string& before, const std::string& after) {
   const std::optional<double> a = convert::StrictNumber(before);
   const std::optional<double> b = convert::StrictNumber(after);
-  if (!a || !b || *a == *b) return {};
+  if (!a || !b || *a == *b) return std::nullopt;
   double difference = *b - *a;
   const std::optional<int> da = Decimals(before);
   const std::optional<int> db = Decimals(after);
@@ -88,9 +88,15 @@ std::string Difference(const std::string& before, const std::string& after) {
     const double scale = std::pow(10.0, std::max(*da, *db));
     difference = std::round(difference * scale) / scale;
   }
-  if (!std::isfinite(difference)) return {};
-  const std::string text = convert::NumberToText(difference);
-  return difference > 0 ? "+" + text : text;
+  if (!std::isfinite(difference)) return std::nullopt;
+  return difference;
+}
+
+std::string Difference(const std::string& before, const std::string& after) {
+  const std::optional<double> difference = DifferenceOf(before, after);
+  if (!difference) return {};
+  const std::string text = convert::NumberToText(*difference);
+  return *difference > 0 ? "+" + text : text;
 }
 
 std::vector<std::string> WhatIfLines(const Form1& form, const WhatIfAnswer& answer,

@@ -6,6 +6,7 @@
 // whose figures would stop following its inputs, are said plainly. "変化なし" when no
 // figure changes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,12 @@ class Form1;
 std::vector<std::string> WhatIfLines(const Form1& form, const WhatIfAnswer& answer,
                                      const Form1& outcome);
 
+// `after` less `before` for two number texts, rounded to the decimals the two texts show;
+// none when either is no number, they are equal or the difference is beyond the doubles.
+std::optional<double> DifferenceOf(const std::string& before, const std::string& after);
+
 // The difference between two number texts as a figure's line shows it ("+51", "-0.5",
-// "+9.95"): rounded to the decimals the two texts show; empty when either is no number or
-// they are equal.
+// "+9.95"); empty when there is none.
 std::string Difference(const std::string& before, const std::string& after);
 
 }  // namespace varneth::sheet
