@@ -15,8 +15,7 @@ constexpr int kStrMinus = 17;
 void StrPlusClick(benchmark::State& state, bool fixedLevel) {
   Planner planner;
   sheet::Form1& form = *planner.form;
-  MakeTypical(form, kColumn);
-  if (fixedLevel) form.Option1[2 * kColumn + 1]->UserClick();  // "Lv固定"
+  MakeTypical(form, kColumn, fixedLevel);
   TimeEach(
       state, [&] { form.Command1[kStrPlus]->UserClick(); },
       [&] { form.Command1[kStrMinus]->UserClick(); });

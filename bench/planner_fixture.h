@@ -34,6 +34,12 @@ inline void MakeTypical(sheet::Form1& form, int column) {
   form.Check[4][column]->SetValue(1);
 }
 
+// The same character, its level fixed ("Lv固定") or following its stats ("Lv可変").
+inline void MakeTypical(sheet::Form1& form, int column, bool fixedLevel) {
+  MakeTypical(form, column);
+  if (fixedLevel) form.Option1[2 * column + 1]->UserClick();
+}
+
 // Times `act` alone in each iteration; `undo` puts the window back untimed. Benchmarks
 // that use it are registered with UseManualTime().
 template <class Act, class Undo>

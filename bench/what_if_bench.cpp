@@ -19,8 +19,7 @@ void WhatIf(benchmark::State& state, bool fixedLevel, const sheet::UserAction& a
             bool tip = false) {
   Planner planner;
   sheet::Form1& form = *planner.form;
-  MakeTypical(form, kColumn);
-  if (fixedLevel) form.Option1[2 * kColumn + 1]->UserClick();  // "Lv固定"
+  MakeTypical(form, kColumn, fixedLevel);
   sheet::WhatIf whatIf(form);
   bool up = true;
   TimeEach(

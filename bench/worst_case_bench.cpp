@@ -20,8 +20,7 @@ void TypeHugeNumber(benchmark::State& state, int slot) {
   huge.front() = '1';
   Planner planner;
   sheet::Form1& form = *planner.form;
-  MakeTypical(form, kColumn);
-  if (fixed) form.Option1[2 * kColumn + 1]->UserClick();  // "Lv固定"
+  MakeTypical(form, kColumn, fixed);
   toolkit::TextBox& field = *form.Text1[7 * kColumn + slot];
   const std::string before = field.Text();
   TimeEach(

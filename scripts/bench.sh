@@ -50,6 +50,11 @@ echo
     whatif = time["WhatIfStrPlus/variable"]
     printf "what-if of the STR \"+\" click in Lv可変: %.2f us (target <= 50 us): %s\n", whatif,
            whatif <= 50 ? "met" : "MISSED"
+    curve = time["Curve100/variable"]
+    if (time["Curve100/fixed"] > curve) curve = time["Curve100/fixed"]
+    printf "curve of 100 points, the slower level mode: %.1f us (target <= 300 us): %s\n", curve,
+           curve <= 300 ? "met" : "MISSED"
+    printf "gains table of one column: %.1f us\n", time["GainsTable"]
   }'
 
 memo="$build/bench/memo/varneth_memo_bench"

@@ -30,12 +30,16 @@ bool SameCalculator(const workspace::CalculatorState& a, const workspace::Calcul
 }  // namespace
 
 void CopyFormState(const Form1& from, Form1& to) {
-  to.workingFolder = from.workingFolder;
   const std::vector<toolkit::Control*>& source = from.Controls().All();
   const std::vector<toolkit::Control*>& target = to.Controls().All();
   for (std::size_t i = 0; i < source.size(); ++i) {
     if (!toolkit::SameState(*source[i], *target[i])) toolkit::CopyState(*source[i], *target[i]);
   }
+  CopyFormVariables(from, to);
+}
+
+void CopyFormVariables(const Form1& from, Form1& to) {
+  to.workingFolder = from.workingFolder;
   toolkit::CopyWindowState(from.window, to.window, Counterpart(from.window.Focus(), to));
   to.RecalcEnabled = from.RecalcEnabled;
   to.LayoutPos = from.LayoutPos;

@@ -14,6 +14,9 @@ class Form1;
 
 void CopyFormState(const Form1& from, Form1& to);
 
+// The form-wide variables and the window's caption, size and focus alone.
+void CopyFormVariables(const Form1& from, Form1& to);
+
 // The places in the registry of the controls whose states differ.
 std::vector<std::size_t> DifferingControls(const Form1& a, const Form1& b);
 

@@ -112,6 +112,25 @@ TEST_F(DriverTest, RefusedLinesNameTheirFault) {
       {"answer", "unknown line: answer"},
       {"answer maybe", "answer yes or no, not maybe"},
       {"answer yes please", "malformed line: answer yes please"},
+      {"curve Text1 1 Text15 0 1", "malformed line: curve Text1 1 Text15 0 1"},
+      {"curve Text1 x Text15 0 1 2", "no control Text1(x)"},
+      {"curve Text1 1 Text15 0 1 2 3", "malformed line: curve Text1 1 Text15 0 1 2 3"},
+      {"curve Combo1 0 Text15 0 1 3", "curve: not a text box: Combo1(0)"},
+      {"curve Text1 1 Frame1 0 1 3", "curve: nothing to show: Frame1(0)"},
+      {"curve Text1 1 Text15 0 3 1", "curve: the range runs backwards"},
+      {"curve Text1 1 Text15 0 -5000 5000", "curve: more than 10000 points"},
+      {"curve Text1 1 Text15 0 1e3 5",
+       "curve takes two whole numbers from -9223372036854775808 "
+       "to 9223372036854775807: 1e3 5"},
+      {"curve Text1 1 Text15 0 +1 5",
+       "curve takes two whole numbers from -9223372036854775808 "
+       "to 9223372036854775807: +1 5"},
+      {"curve Text1 1 Text15 0 1 99999999999999999999",
+       "curve takes two whole numbers from -9223372036854775808 to 9223372036854775807: 1 "
+       "99999999999999999999"},
+      {"gains", "unknown line: gains"},
+      {"gains 3", "no column 3"},
+      {"gains 0 1", "malformed line: gains 0 1"},
   };
   for (const Case& c : cases) {
     const std::optional<ScriptError> error = driver_.Run(c.line);

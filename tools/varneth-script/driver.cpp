@@ -67,6 +67,8 @@ constexpr Verb kVerbs[] = {
     {"code", 1, Rest::None, Code},                // code C
     {"paste", 1, Rest::Text, Paste},              // paste C CODE
     {"answer", 1, Rest::None, AnswerNext},        // answer yes|no
+    {"curve", 6, Rest::None, Curve},              // curve INPUT I OUTPUT J FROM TO
+    {"gains", 1, Rest::None, Gains},              // gains C
 };
 
 // Whether the split line has the verb's shape.

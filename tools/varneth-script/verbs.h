@@ -53,6 +53,10 @@ Result Code(const Call& call);
 Result Paste(const Call& call);
 // answer yes|no: the answer to the questions the next line asks.
 Result AnswerNext(const Call& call);
+// curve INPUT I OUTPUT J FROM TO: what OUTPUT(J) shows for each value typed into INPUT(I).
+Result Curve(const Call& call);
+// gains C: what one and ten more of the level and each stat would give in column C.
+Result Gains(const Call& call);
 
 // The action of a click, type or pick line (`verb`) from its words and text.
 Result ActionOf(const Call& call, std::string_view verb, sheet::UserAction& action);
