@@ -9,6 +9,7 @@
 #include "sheet/copy_column.h"
 #include "sheet/form1.h"
 #include "sheet/share_code.h"
+#include "sheet/step_names.h"
 #include "sheet/what_if.h"
 #include "toolkit/shown_text.h"
 #include "tools/varneth-script/verbs.h"
@@ -79,6 +80,7 @@ Result CopyColumnOf(const Call& call) {
                        std::string(call.words[0]) + " " + std::string(call.words[1])};
   }
   sheet::CopyColumn(call.form, *from, *to);
+  call.form.history.Record(sheet::CopyStepName(*to));
   return std::nullopt;
 }
 
@@ -95,6 +97,17 @@ Result Paste(const Call& call) {
   const std::optional<int> c = ColumnWord(call.words[0]);
   if (!c) return ScriptError{"no column " + std::string(call.words[0])};
   sheet::PasteCode(call.form, *c, Unescape(call.text));
+  call.form.history.Record(sheet::kPasteStepName);
+  return std::nullopt;
+}
+
+Result Undo(const Call& call) {
+  call.form.history.Undo();
+  return std::nullopt;
+}
+
+Result Redo(const Call& call) {
+  call.form.history.Redo();
   return std::nullopt;
 }
 

@@ -65,6 +65,8 @@ constexpr Verb kVerbs[] = {
     {"copycolumn", 2, Rest::None, CopyColumnOf},  // copycolumn FROM TO
     {"code", 1, Rest::None, Code},                // code C
     {"paste", 1, Rest::Text, Paste},              // paste C CODE
+    {"undo", 0, Rest::None, Undo},                // undo
+    {"redo", 0, Rest::None, Redo},                // redo
 };
 
 // Whether the split line has the verb's shape.

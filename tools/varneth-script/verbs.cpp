@@ -10,6 +10,7 @@
 #include "fileio/read_file.h"
 #include "sheet/accessible_names.h"
 #include "sheet/form1.h"
+#include "sheet/step_names.h"
 #include "sheet/stopped_column.h"
 #include "toolkit/q_string.h"
 #include "toolkit/shown_text.h"
@@ -153,7 +154,9 @@ namespace {
 Result Act(const Call& call, std::string_view verb) {
   sheet::UserAction action;
   if (Result error = ActionOf(call, verb, action)) return error;
+  std::string name = sheet::StepName(call.form, action);
   if (auto reason = sheet::Perform(call.form, action)) return ScriptError{std::move(*reason)};
+  sheet::RecordAction(call.form, action, std::move(name));
   return std::nullopt;
 }
 

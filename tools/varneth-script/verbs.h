@@ -43,6 +43,9 @@ Result WhatIfLine(const Call& call);
 Result CopyColumnOf(const Call& call);
 Result Code(const Call& call);
 Result Paste(const Call& call);
+// Take back the last change to the builds, or bring back the last one taken back.
+Result Undo(const Call& call);
+Result Redo(const Call& call);
 
 // The action of a click, type or pick line (`verb`) from its words and text.
 Result ActionOf(const Call& call, std::string_view verb, sheet::UserAction& action);

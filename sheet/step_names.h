@@ -1,0 +1,23 @@
+#pragma once
+// The names of the steps that undo takes back, as the column menu shows them after
+// "元に戻す: ": what a click does ("列1 STR を 1 上げる"), the field typed into ("列1 STR の入力"),
+// the list and the entry picked ("列1 職業 → Knight"), and the column commands.
+
+#include <string>
+
+#include "sheet/user_action.h"
+
+namespace varneth::sheet {
+
+class Form1;
+
+// Named before the action runs, from the entries the user picks among.
+std::string StepName(const Form1& form, const UserAction& action);
+std::string CopyStepName(int toColumn);  // "列 3 へコピー"
+inline constexpr const char* kPasteStepName = "共有コードを貼り付け";
+inline constexpr const char* kLastSessionStepName = "前回の終了時に戻す";
+
+// Records what the action changed as its step; a Save's own changes join the last step.
+void RecordAction(Form1& form, const UserAction& action, std::string name);
+
+}  // namespace varneth::sheet
