@@ -91,7 +91,10 @@ void UndoHistory::Record(std::string name, const void* run) {
 void UndoHistory::JoinLast() {
   if (controls_.empty()) return;
   Step step = Differences();
-  if (!step.Empty() && !undo_.empty()) Join(undo_.back(), std::move(step));
+  if (step.Empty()) return;
+  // A change all the same: what redo had no longer follows from the builds.
+  redo_.clear();
+  if (!undo_.empty()) Join(undo_.back(), std::move(step));
 }
 
 void UndoHistory::Trade(Step& step) {

@@ -42,8 +42,8 @@ class UndoHistory {
   // the last step joins it, and a run that ends where it began is no step. A new step
   // clears what redo had.
   void Record(std::string name, const void* run = nullptr);
-  // What changed since the last step joins it, with no step of its own and redo kept: what a
-  // Save changed (a negative stat set to 1).
+  // What changed since the last step joins it, with no step of its own: what a Save changed
+  // (a negative stat set to 1). A Save that changed nothing keeps redo.
   void JoinLast();
   // The next step of typing starts a run of its own, even in the same field.
   void EndRun() { run_ = nullptr; }

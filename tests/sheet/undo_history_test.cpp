@@ -172,8 +172,9 @@ TEST_F(UndoTest, WhatASaveChangesGoesBackWithTheStepBefore) {
   const Picture before = Part(true);
   Run({"type Text6 0 build", "type Text1 1 -5"});
   const Picture typed = Part(true);
-  Run({"click Command3 0"});
+  Run({"click Command1 2", "undo", "click Command3 0"});
   ASSERT_NE(Part(true), typed) << "the Save changed the stat";
+  EXPECT_EQ(form->history.RedoName(), nullptr) << "a Save that changed the builds clears redo";
   Run({"undo"});
   EXPECT_EQ(form->Text1[1]->Text(), "1");
   Run({"undo"});
