@@ -50,7 +50,13 @@ echo
     whatif = time["WhatIfStrPlus/variable"]
     printf "what-if of the STR \"+\" click in Lv可変: %.2f us (target <= 50 us): %s\n", whatif,
            whatif <= 50 ? "met" : "MISSED"
+    undo = time["UndoStrPlusClick"]
+    printf "undo of the STR \"+\" click: %.2f us (target <= 20 us): %s\n", undo,
+           undo <= 20 ? "met" : "MISSED"
   }'
+# The heap that a thousand steps of undo keep over three full builds.
+"$build/bench/varneth_bench" --benchmark_filter=UndoMemory 2>/dev/null |
+  sed -n 's/.*MiB=\([0-9.]*\) steps=\([0-9]*\).*/undo history of \2 steps: \1 MiB/p'
 
 memo="$build/bench/memo/varneth_memo_bench"
 if [ -x "$memo" ]; then
