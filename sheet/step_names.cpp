@@ -2,7 +2,6 @@
 
 #include "sheet/accessible_names.h"
 #include "sheet/form1.h"
-#include "toolkit/shown_text.h"
 
 namespace varneth::sheet {
 
@@ -20,32 +19,26 @@ bool IsSave(const UserAction& action) {
 
 }  // namespace
 
-std::string StepName(const Form1& form, const UserAction& action) {
-  const toolkit::Control* control = form.Controls().Find(action.name, action.index);
-  if (control == nullptr) return action.name;
-  const std::string name = ShortName(form, *control);
-  switch (action.verb) {
-    case UserAction::Verb::Click: return name;
-    case UserAction::Verb::Type: return name + " の入力";
-    case UserAction::Verb::Pick: {
-      const std::vector<std::string>* entries = toolkit::EntriesOf(*control);
-      const auto at = static_cast<std::size_t>(action.position);
-      if (entries == nullptr || action.position < 0 || at >= entries->size()) return name;
-      return name + " → " + (*entries)[at];
-    }
+std::string StepName(const Form1& form, const toolkit::Control& control) {
+  const std::string name = ShortName(form, control);
+  switch (control.GetKind()) {
+    case toolkit::Kind::TextBox: return name + " の入力";
+    case toolkit::Kind::ComboBox:
+      return name + " → " + static_cast<const toolkit::ComboBox&>(control).Text();
+    default: return name;
   }
-  return name;
 }
 
 std::string CopyStepName(int toColumn) {
   return "列 " + std::to_string(toColumn + 1) + " へコピー";
 }
 
-void RecordAction(Form1& form, const UserAction& action, std::string name) {
+void RecordAction(Form1& form, const UserAction& action) {
+  const toolkit::Control* control = form.Controls().Find(action.name, action.index);
   if (IsSave(action)) {
     form.history.JoinLast();
-  } else {
-    form.history.Record(std::move(name));
+  } else if (control != nullptr) {
+    form.history.Record(StepName(form, *control));
   }
 }
 

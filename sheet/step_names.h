@@ -6,18 +6,20 @@
 #include <string>
 
 #include "sheet/user_action.h"
+#include "toolkit/control.h"
 
 namespace varneth::sheet {
 
 class Form1;
 
-// Named before the action runs, from the entries the user picks among.
-std::string StepName(const Form1& form, const UserAction& action);
+// The step of a click, typing or pick on the control, named after it ran: a text box is
+// typed into, a list picked in (its entry as it now stands), anything else clicked.
+std::string StepName(const Form1& form, const toolkit::Control& control);
 std::string CopyStepName(int toColumn);  // "列 3 へコピー"
 inline constexpr const char* kPasteStepName = "共有コードを貼り付け";
 inline constexpr const char* kLastSessionStepName = "前回の終了時に戻す";
 
 // Records what the action changed as its step; a Save's own changes join the last step.
-void RecordAction(Form1& form, const UserAction& action, std::string name);
+void RecordAction(Form1& form, const UserAction& action);
 
 }  // namespace varneth::sheet

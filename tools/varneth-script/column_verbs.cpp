@@ -8,6 +8,7 @@
 #include "data/column_layout.h"
 #include "sheet/copy_column.h"
 #include "sheet/form1.h"
+#include "sheet/last_session.h"
 #include "sheet/share_code.h"
 #include "sheet/step_names.h"
 #include "sheet/what_if.h"
@@ -108,6 +109,18 @@ Result Undo(const Call& call) {
 
 Result Redo(const Call& call) {
   call.form.history.Redo();
+  return std::nullopt;
+}
+
+Result KeepSession(const Call& call) {
+  if (!sheet::KeepLastSession(call.form, sheet::LastSessionPath())) {
+    return ScriptError{"cannot keep the session"};
+  }
+  return std::nullopt;
+}
+
+Result LastSession(const Call& call) {
+  sheet::RestoreLastSession(call.form, sheet::LastSessionPath());
   return std::nullopt;
 }
 

@@ -67,6 +67,8 @@ constexpr Verb kVerbs[] = {
     {"paste", 1, Rest::Text, Paste},              // paste C CODE
     {"undo", 0, Rest::None, Undo},                // undo
     {"redo", 0, Rest::None, Redo},                // redo
+    {"keepsession", 0, Rest::None, KeepSession},  // keepsession
+    {"lastsession", 0, Rest::None, LastSession},  // lastsession
 };
 
 // Whether the split line has the verb's shape.

@@ -154,9 +154,8 @@ namespace {
 Result Act(const Call& call, std::string_view verb) {
   sheet::UserAction action;
   if (Result error = ActionOf(call, verb, action)) return error;
-  std::string name = sheet::StepName(call.form, action);
   if (auto reason = sheet::Perform(call.form, action)) return ScriptError{std::move(*reason)};
-  sheet::RecordAction(call.form, action, std::move(name));
+  sheet::RecordAction(call.form, action);
   return std::nullopt;
 }
 
