@@ -8,6 +8,7 @@
 
 #include "cli/command_line.h"
 #include "sheet/form1.h"
+#include "sheet/last_session.h"
 #include "sheet/open_file.h"
 #include "toolkit/qt/column_tools.h"
 #include "toolkit/qt/file_drop.h"
@@ -44,8 +45,11 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   window.activateWindow();
   const QStringList files = parser.positionalArguments();
   if (!files.isEmpty()) sheet::OpenCharacterFile(form, files.front().toStdString());
-  // Closing the window ends the program: it is the only window, and nothing is asked.
-  return QApplication::exec();
+  // Closing the window ends the program: it is the only window, and nothing is asked. The
+  // columns are kept for "前回の終了時に戻す"; nothing brings them back unasked.
+  const int status = QApplication::exec();
+  sheet::KeepLastSession(form, sheet::LastSessionPath());
+  return status;
 }
 
 }  // namespace varneth::apps

@@ -47,6 +47,8 @@ class UndoHistory {
   void JoinLast();
   // The next step of typing starts a run of its own, even in the same field.
   void EndRun() { run_ = nullptr; }
+  // Whether the last step is a run of typing in `run` that has not ended.
+  bool InRun(const void* run) const { return run != nullptr && run == run_; }
 
   // Takes back the last step (with what changed since it) or brings back the last step
   // undone; false, changing nothing, when there is none.

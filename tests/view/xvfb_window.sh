@@ -26,6 +26,8 @@ eventually() {
 
 start_xvfb "$work" || fail "no X display"
 
+# What the program keeps for itself (the last session) stays in the work folder.
+export XDG_STATE_HOME="$work/state"
 if command -v prepare_work >/dev/null 2>&1; then (cd "$work" && prepare_work); fi
 (cd "$work" && QT_QPA_PLATFORM=xcb exec "$app" ${app_file:+"$app_file"}) >"$work/app.log" 2>&1 &
 app_pid=$!
