@@ -44,7 +44,10 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   // Without a window manager (a bare X server) a new window is never activated by itself.
   window.activateWindow();
   const QStringList files = parser.positionalArguments();
-  if (!files.isEmpty()) sheet::OpenCharacterFile(form, files.front().toStdString());
+  if (!files.isEmpty()) {
+    sheet::OpenCharacterFile(form, files.front().toStdString());
+    form.history.Start();  // the file opened is where the session's undo begins
+  }
   // Closing the window ends the program: it is the only window, and nothing is asked. The
   // columns are kept for "前回の終了時に戻す"; nothing brings them back unasked.
   const int status = QApplication::exec();

@@ -13,10 +13,6 @@ std::string ShortName(const Form1& form, const toolkit::Control& control) {
   return name.substr(0, name.find(" ("));
 }
 
-bool IsSave(const UserAction& action) {
-  return action.verb == UserAction::Verb::Click && action.name == "Command3" && action.index == 0;
-}
-
 }  // namespace
 
 std::string StepName(const Form1& form, const toolkit::Control& control) {
@@ -33,12 +29,17 @@ std::string CopyStepName(int toColumn) {
   return "列 " + std::to_string(toColumn + 1) + " へコピー";
 }
 
+void RecordStep(Form1& form, const toolkit::Control& control, const void* run) {
+  if (&control == form.Command3[0]) {
+    form.history.JoinLast();  // Save
+  } else {
+    form.history.Record(StepName(form, control), run);
+  }
+}
+
 void RecordAction(Form1& form, const UserAction& action) {
-  const toolkit::Control* control = form.Controls().Find(action.name, action.index);
-  if (IsSave(action)) {
-    form.history.JoinLast();
-  } else if (control != nullptr) {
-    form.history.Record(StepName(form, *control));
+  if (const toolkit::Control* control = form.Controls().Find(action.name, action.index)) {
+    RecordStep(form, *control);
   }
 }
 

@@ -19,7 +19,9 @@ std::string CopyStepName(int toColumn);  // "列 3 へコピー"
 inline constexpr const char* kPasteStepName = "共有コードを貼り付け";
 inline constexpr const char* kLastSessionStepName = "前回の終了時に戻す";
 
-// Records what the action changed as its step; a Save's own changes join the last step.
+// Records what a click, typing or pick on the control changed as its step (one run of typing
+// when `run` is the field); a Save's own changes join the last step.
+void RecordStep(Form1& form, const toolkit::Control& control, const void* run = nullptr);
 void RecordAction(Form1& form, const UserAction& action);
 
 }  // namespace varneth::sheet

@@ -84,6 +84,21 @@ TEST_F(UndoKeysTest, AFieldUndoesItsOwnTypingFirstAndARunIsOneStep) {
   EXPECT_EQ(form->history.UndoCount(), 0u);
 }
 
+TEST_F(UndoKeysTest, ASaveIsNoStepAndItsRepairGoesWithTheStepBefore) {
+  QLineEdit* agi = Widget<QLineEdit>("Text1", 2);
+  for (const QString& text : {QStringLiteral("7"), QStringLiteral("-5")}) {
+    agi->setFocus();
+    agi->selectAll();
+    Type("Text1", 2, text);
+    WidgetOf("Command1", 2)->setFocus();
+  }
+  Click("Command3", 0);  // Save sets the negative AGI to 1
+  ASSERT_EQ(form->Text1[2]->Text(), "1");
+  Undo("Command3", 0);
+  EXPECT_EQ(form->Text1[2]->Text(), "7") << "the typing of -5 and the Save's repair together";
+  EXPECT_EQ(form->history.UndoCount(), 1u);
+}
+
 TEST_F(UndoKeysTest, TheMemoKeepsItsOwnUndo) {
   Click("Command1", 2);
   QWidget* memo = WidgetOf("Text13", 0);

@@ -82,9 +82,12 @@ bool UndoKeys::InBuilds(const toolkit::Control& control) const {
 
 void UndoKeys::Commit() {
   const toolkit::Control* control = pending_ != nullptr ? pending_ : form_.window.Focus();
-  const std::string name = control != nullptr ? sheet::StepName(form_, *control) : "変更";
-  const bool run = typing_ && control != nullptr && control->GetKind() == toolkit::Kind::TextBox;
-  form_.history.Record(name, run ? control : nullptr);
+  if (control == nullptr) {
+    form_.history.Record("変更");
+    return;
+  }
+  const bool run = typing_ && control->GetKind() == toolkit::Kind::TextBox;
+  sheet::RecordStep(form_, *control, run ? control : nullptr);
 }
 
 void UndoKeys::Began(const toolkit::Control* control, bool typing) {
