@@ -35,7 +35,8 @@ UndoHistory::Step UndoHistory::Differences() {
   for (std::size_t k = 0; k < controls_.size(); ++k) {
     if (toolkit::Holds(mirror_[k], *controls_[k])) continue;
     toolkit::KeptState now = toolkit::Keep(*controls_[k], mirror_[k]);
-    step.entries.push_back({static_cast<std::uint16_t>(k), std::exchange(mirror_[k], now)});
+    step.entries.push_back(
+        {static_cast<std::uint16_t>(k), std::exchange(mirror_[k], std::move(now))});
   }
   Variables now = VariablesNow();
   if (!(now == variables_)) {

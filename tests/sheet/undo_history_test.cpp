@@ -112,6 +112,7 @@ TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndBroughtBackExactly) {
       EXPECT_EQ(name, c.name) << c.what;
     }
     const Picture outside = Part(false);
+    const std::string shown = out.str();
 
     EXPECT_TRUE(form->history.Undo()) << c.what;
     EXPECT_EQ(Differences(Part(true), before), std::vector<std::string>{}) << c.what;
@@ -121,6 +122,7 @@ TEST_F(UndoTest, EveryKindOfStepIsTakenBackAndBroughtBackExactly) {
 
     EXPECT_TRUE(form->history.Redo()) << c.what;
     EXPECT_EQ(Differences(Part(true), after), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(out.str(), shown) << c.what << ": giving states back runs no handler, shows no box";
     // The window goes on from the state given back as from the one it had.
     EXPECT_TRUE(form->history.Undo());
     Run({"click Command1 4", "click Command1 18"});
