@@ -16,6 +16,7 @@
 #include "cli/start_folder.h"
 #include "fileio/interrupted_saves.h"
 #include "sheet/form1.h"
+#include "sheet/last_session.h"
 #include "sheet/open_file.h"
 #include "toolkit/qt/column_tools.h"
 #include "toolkit/qt/file_drop.h"
@@ -81,9 +82,12 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   window.activateWindow();
   if (!files.isEmpty()) {
     sheet::OpenCharacterFile(form, cli::ArgumentBytes(argc, argv, files.front()));
+    form.history.Start();  // the file opened is where the session's undo begins
   }
-  // Closing the window ends the program: it is the only window, and nothing is asked.
+  // Closing the window ends the program: it is the only window, and nothing is asked. The
+  // columns are kept for "前回の終了時に戻す"; nothing brings them back unasked.
   const int status = QApplication::exec();
+  sheet::KeepLastSession(form, sheet::LastSessionPath());
   // As bytes: a folder's name need not be UTF-8.
   settings.setValue(kLastFolderKey, QByteArray::fromStdString(form.workingFolder));
   return status;

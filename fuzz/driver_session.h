@@ -5,9 +5,9 @@
 // refuses ends the input, as it ends a varneth-script run.
 //
 // The window works in a temporary folder of its own, emptied before every input, which is
-// also the process's working folder. Nothing may reach beyond it: lines that would read or
-// open a folder elsewhere (an absolute path or a "..", a pick in the drive list) are
-// skipped, and a window whose folder list has left the folder anyway is a finding.
+// also the process's working folder, and holds the state folder. Nothing may reach beyond it: lines
+// that would read or open a folder elsewhere (an absolute path or a "..", a pick in the drive list)
+// are skipped, and a window whose folder list has left the folder anyway is a finding.
 
 #include <exception>
 #include <sstream>
@@ -49,7 +49,11 @@ inline bool Confined(std::string_view line) {
 
 class DriverSession {
  public:
-  DriverSession() : folderPath_(folder_.path().toStdString()) { QDir::setCurrent(folder_.path()); }
+  DriverSession() : folderPath_(folder_.path().toStdString()) {
+    QDir::setCurrent(folder_.path());
+    // The kept session of keepsession and lastsession stays inside the folder too.
+    qputenv("XDG_STATE_HOME", (folder_.path() + QStringLiteral("/.state")).toUtf8());
+  }
 
   // What went wrong, empty when nothing did.
   std::string Run(std::string_view bytes) {

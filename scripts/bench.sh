@@ -55,7 +55,13 @@ echo
     printf "curve of 100 points, the slower level mode: %.1f us (target <= 300 us): %s\n", curve,
            curve <= 300 ? "met" : "MISSED"
     printf "gains table of one column: %.1f us\n", time["GainsTable"]
+    undo = time["UndoStrPlusClick"]
+    printf "undo of the STR \"+\" click: %.2f us (target <= 20 us): %s\n", undo,
+           undo <= 20 ? "met" : "MISSED"
   }'
+# The heap that a thousand steps of undo keep over three full builds.
+"$build/bench/varneth_bench" --benchmark_filter=UndoMemory 2>/dev/null |
+  sed -n 's/.*MiB=\([0-9.]*\) steps=\([0-9]*\).*/undo history of \2 steps: \1 MiB/p'
 
 memo="$build/bench/memo/varneth_memo_bench"
 if [ -x "$memo" ]; then

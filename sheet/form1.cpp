@@ -28,7 +28,10 @@ Form1::Form1(Edition edition_, std::string workingFolder_)
   WireEvents(*this);
 }
 
-void Form1::Load() { StartUp(*this); }
+void Form1::Load() {
+  StartUp(*this);
+  history.Start();
+}
 
 void Form1::BindArrays() {
   const toolkit::Registry& r = parts_.controls;

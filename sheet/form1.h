@@ -17,6 +17,7 @@
 #include "sheet/edition.h"
 #include "sheet/last_pass.h"
 #include "sheet/shown_outputs.h"
+#include "sheet/undo_history.h"
 #include "sheet/window_definition.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -40,7 +41,8 @@ class Form1 {
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 
-  // The window's Load event: start-up, before the window is shown.
+  // The window's Load event: start-up, before the window is shown. The builds it leaves are
+  // where undo starts.
   void Load();
 
   const Edition edition;
@@ -96,6 +98,9 @@ class Form1 {
   // state.
   std::array<LastPass, data::kColumns> lastPasses;
   std::array<ShownOutputs, data::kColumns> shownOutputs;
+
+  // Every change to the builds as a step to take back; not part of the window's state.
+  UndoHistory history{*this};
 
  private:
   void BindArrays();

@@ -116,18 +116,23 @@ std::optional<std::string> CopyCode(const Form1& form, int column) {
   return code;
 }
 
-bool PasteCode(Form1& form, int column, std::string_view code) {
+std::optional<std::string> CodeRefusal(const Form1& form, int column, std::string_view code) {
   const auto decoded = charfile::DecodeBuild(code);
   if (const auto* error = std::get_if<charfile::CodeError>(&decoded)) {
-    form.window.ShowWarning(charfile::CodeErrorMessage(*error));
+    return charfile::CodeErrorMessage(*error);
+  }
+  if (!Fits(form, column, std::get<ColumnBuild>(decoded))) {
+    return charfile::CodeErrorMessage({charfile::CodeFault::BadContent, 0, {}});
+  }
+  return std::nullopt;
+}
+
+bool PasteCode(Form1& form, int column, std::string_view code) {
+  if (const std::optional<std::string> refusal = CodeRefusal(form, column, code)) {
+    form.window.ShowWarning(*refusal);
     return false;
   }
-  const ColumnBuild& build = std::get<ColumnBuild>(decoded);
-  if (!Fits(form, column, build)) {
-    form.window.ShowWarning(charfile::CodeErrorMessage({charfile::CodeFault::BadContent, 0, {}}));
-    return false;
-  }
-  Apply(form, column, build);
+  Apply(form, column, std::get<ColumnBuild>(charfile::DecodeBuild(code)));
   return true;
 }
 

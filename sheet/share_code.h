@@ -19,6 +19,10 @@ charfile::ColumnBuild ReadBuild(const Form1& form, int column);
 // The code of the column; a message box and nothing when its texts are too long for one.
 std::optional<std::string> CopyCode(const Form1& form, int column);
 
+// Why the code cannot be pasted into the column (the message PasteCode shows); none when it
+// can.
+std::optional<std::string> CodeRefusal(const Form1& form, int column, std::string_view code);
+
 // Sets every input of the column from the code, through the controls as a user would set
 // them, so that the column is recalculated and shows what the column of the code showed.
 // False (after the message box) when the code is refused.

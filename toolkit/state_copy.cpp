@@ -148,6 +148,101 @@ struct StateCopy {
     if (changed) control.Changed();
   }
 
+  static KeptState Keep(const Control& control, const KeptState& like) {
+    KeptState kept{control.GetKind(), control.Flagged(), 0, {}, {}, {}};
+    switch (control.GetKind()) {
+      case Kind::TextBox: kept.text = static_cast<const TextBox&>(control).text_; break;
+      case Kind::Label: kept.text = static_cast<const Label&>(control).Caption(); break;
+      case Kind::CommandButton:
+        kept.text = static_cast<const CommandButton&>(control).Caption();
+        break;
+      case Kind::ComboBox: {
+        const auto& x = static_cast<const ComboBox&>(control);
+        kept.value = x.listIndex_;
+        kept.text = x.text_;
+        kept.items = like.items != nullptr && *like.items == x.items_
+                         ? like.items
+                         : std::make_shared<const std::vector<std::string>>(x.items_);
+        break;
+      }
+      case Kind::CheckBox: {
+        const auto& x = static_cast<const CheckBox&>(control);
+        kept.value = x.value_;
+        kept.caption = x.Caption();
+        break;
+      }
+      case Kind::OptionButton: {
+        const auto& x = static_cast<const OptionButton&>(control);
+        kept.value = x.value_ ? 1 : 0;
+        kept.caption = x.Caption();
+        break;
+      }
+      default: break;
+    }
+    return kept;
+  }
+
+  static bool Holds(const KeptState& kept, const Control& control) {
+    if (kept.kind != control.GetKind() || kept.flagged != control.Flagged()) return false;
+    switch (control.GetKind()) {
+      case Kind::TextBox: return kept.text == static_cast<const TextBox&>(control).text_;
+      case Kind::Label: return kept.text == static_cast<const Label&>(control).Caption();
+      case Kind::CommandButton:
+        return kept.text == static_cast<const CommandButton&>(control).Caption();
+      case Kind::ComboBox: {
+        const auto& x = static_cast<const ComboBox&>(control);
+        return kept.value == x.listIndex_ && kept.text == x.text_ && *kept.items == x.items_;
+      }
+      case Kind::CheckBox: {
+        const auto& x = static_cast<const CheckBox&>(control);
+        return kept.value == x.value_ && kept.caption == x.Caption();
+      }
+      case Kind::OptionButton: {
+        const auto& x = static_cast<const OptionButton&>(control);
+        return kept.value == (x.value_ ? 1 : 0) && kept.caption == x.Caption();
+      }
+      default: return true;
+    }
+  }
+
+  static void GiveBack(const KeptState& kept, Control& control) {
+    switch (control.GetKind()) {
+      case Kind::TextBox: {
+        auto& y = static_cast<TextBox&>(control);
+        if (y.text_ == kept.text) break;
+        y.lastEdit_ = {0, y.text_.size(), kept.text.size(), y.lastEdit_.serial + 1};
+        y.text_ = kept.text;
+        y.numbers_.reset();
+        y.selStart_ = y.text_.size();
+        y.selLength_ = 0;
+        y.Changed();
+        break;
+      }
+      case Kind::Label: static_cast<Label&>(control).SetCaption(kept.text); break;
+      case Kind::CommandButton: static_cast<CommandButton&>(control).SetCaption(kept.text); break;
+      case Kind::ComboBox: {
+        auto& y = static_cast<ComboBox&>(control);
+        Tell(y, Assign(y.items_, *kept.items) | Assign(y.listIndex_, kept.value) |
+                    Assign(y.text_, kept.text));
+        break;
+      }
+      case Kind::CheckBox: {
+        auto& y = static_cast<CheckBox&>(control);
+        y.SetCaption(kept.caption);
+        Tell(y, Assign(y.value_, kept.value));
+        break;
+      }
+      case Kind::OptionButton: {
+        auto& y = static_cast<OptionButton&>(control);
+        y.SetCaption(kept.caption);
+        Tell(y, Assign(y.value_, kept.value != 0));
+        break;
+      }
+      default: break;
+    }
+    control.SetFlagged(kept.flagged);
+  }
+
   static void Focus(Window& to, Control* focus) {
     if (to.focus_ == focus) return;
     to.focus_ = focus;
@@ -161,6 +256,18 @@ void CopyState(const Control& from, Control& to) {
   if (from.GetKind() != to.GetKind()) return;
   StateCopy::Copy(from, to);
   to.SetFlagged(from.Flagged());
+}
+
+KeptState Keep(const Control& control, const KeptState& like) {
+  return StateCopy::Keep(control, like);
+}
+
+bool Holds(const KeptState& kept, const Control& control) {
+  return StateCopy::Holds(kept, control);
+}
+
+void GiveBack(const KeptState& kept, Control& control) {
+  if (kept.kind == control.GetKind()) StateCopy::GiveBack(kept, control);
 }
 
 void CopyWindowState(const Window& from, Window& to, Control* focus) {

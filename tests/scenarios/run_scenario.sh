@@ -14,7 +14,8 @@ trap 'rm -rf "$work"' EXIT
 args=()
 [ "$(head -n 1 "$in_file" | tr -d '\r')" = "# compact" ] && args=(--compact)
 want=$(sed -n '1,3{s/^# exit \([0-9][0-9]*\)\r\{0,1\}$/\1/p}' "$in_file" | head -n 1)
-(cd "$work" && timeout 20 "$bin" "${args[@]}" <"$in_file" >"$work/.stdout" 2>"$work/.stderr")
+# What the program keeps for itself goes into the scenario's folder, not the user's.
+(cd "$work" && XDG_STATE_HOME="$work/.state" timeout 20 "$bin" "${args[@]}" <"$in_file" >"$work/.stdout" 2>"$work/.stderr")
 status=$?
 if ! cmp -s "$work/.stdout" "$out_file"; then
   if [ "${UPDATE_EXPECTED:-}" = 1 ]; then

@@ -75,6 +75,9 @@ ActionSource::ActionSource(const sheet::Form1& form,
   AddGroup(Kind::Click, 2, controls, {"Command5"});
   AddGroup(Kind::Click, 0.3, controls, {"Dir1"});
   AddGroup(Kind::TypeAnything, 1, controls, {"Text13", "Text12", "CalcText1"});
+  // Undo and redo, which name no control.
+  groups_.push_back({Kind::Undo, 8, {}});
+  groups_.push_back({Kind::Redo, 4, {}});
   std::vector<double> weights;
   for (const Group& g : groups_) weights.push_back(g.weight);
   groupChoice_ = std::discrete_distribution<std::size_t>(weights.begin(), weights.end());
@@ -140,6 +143,8 @@ std::string ActionSource::Next() {
 std::string ActionSource::Fresh() {
   for (;;) {
     const Group& group = groups_[groupChoice_(random_)];
+    if (group.kind == Kind::Undo) return "undo";
+    if (group.kind == Kind::Redo) return "redo";
     const toolkit::Control& c = *Choose(group.controls);
     switch (group.kind) {
       case Kind::Click: return Line("click", c);
@@ -175,6 +180,8 @@ std::string ActionSource::Fresh() {
         if (list.Items().empty()) continue;
         return "pickfile " + c.Name() + " " + script::Escape(Choose(list.Items()));
       }
+      case Kind::Undo:
+      case Kind::Redo: break;
     }
   }
 }

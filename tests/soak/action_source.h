@@ -3,8 +3,8 @@
 // title label, typing ordinary, odd, huge and tiny numbers and non-numbers into every text
 // box, picks of valid positions in every list, column resets, layout clicks, saves and loads
 // of character files (often a Save, a reset and the Load of the same file), and in the full
-// edition the memo and calculator keys. Each line is valid for the window as it is when the
-// line is asked for, so the lines replay through varneth-script as they ran.
+// edition the memo and calculator keys; and undo and redo. Each line is valid for the window as it
+// is when the line is asked for, so the lines replay through varneth-script as they ran.
 //
 // The drive list and the folders are left alone: the window stays in its working folder.
 // So the memo's file list keeps what the folder held at start-up, nothing; the memo is
@@ -39,6 +39,8 @@ class ActionSource {
     Load,
     TypeName,
     PickFile,
+    Undo,
+    Redo,
   };
   struct Group {
     Kind kind;

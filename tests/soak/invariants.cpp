@@ -51,6 +51,8 @@ double PointsSpentInColumn(const sheet::Form1& form, int c) {
   return spent;
 }
 
+bool Step::GivesBack() const { return verb == "undo" || verb == "redo"; }
+
 bool Step::Is(const char* verbName, const char* controlName, int index) const {
   return verb == verbName && target != nullptr && target->Name() == controlName &&
          (index < 0 || target->Index() == index);
@@ -78,8 +80,9 @@ bool IsPatternText(const std::string& text) {
 }
 
 void CheckIsolation(const sheet::Form1& form, const Step& step, Failures& failures) {
-  // Save repairs negative fields of every column, and Load assigns every column.
-  if (step.Is("click", "Command3")) return;
+  // Save repairs negative fields of every column, and Load assigns every column; undo and redo
+  // give back whatever their step changed (checked by the undo checks).
+  if (step.Is("click", "Command3") || step.GivesBack()) return;
   for (const toolkit::Control* c : step.changed) {
     const int column = ColumnOf(*c);
     if (column != kNoColumn && column != step.column) {
@@ -176,7 +179,9 @@ void Invariants::UpdatePointsCurrent(const sheet::Form1& form, const Step& step)
     const bool modeChanged = form.LevelFixed[static_cast<std::size_t>(c)] !=
                              step.levelFixedBefore[static_cast<std::size_t>(c)];
     const bool onThisColumn = step.target != nullptr && ColumnOf(*step.target) == c;
-    if (step.Is("click", "Command1") && onThisColumn) {
+    if (step.GivesBack()) {
+      current = false;  // the fields come back as they stood, computed or not
+    } else if (step.Is("click", "Command1") && onThisColumn) {
       current = true;  // the button runs the computation last, whatever the field shows
     } else if (fieldChanged) {
       // Every change of a field runs the computation but the change to an empty text.
@@ -188,6 +193,8 @@ void Invariants::UpdatePointsCurrent(const sheet::Form1& form, const Step& step)
 }
 
 void Invariants::CheckOutputFields(const Step& step, Failures& failures) {
+  // A text the user typed into an output comes back with the step that typed it.
+  if (step.GivesBack()) return;
   for (const toolkit::Control* c : step.changed) {
     const std::string kind = KindOfOutput(*c);
     // Outputs are not locked: what the user types stays until a pass rewrites it.

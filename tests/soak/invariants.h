@@ -37,6 +37,7 @@ struct Step {
   bool showedMessage = false;
 
   bool Is(const char* verbName, const char* controlName, int index = -1) const;
+  bool GivesBack() const;  // an undo or a redo
 };
 
 using Failures = std::vector<std::string>;

@@ -16,6 +16,7 @@
 #include "tests/soak/action_source.h"
 #include "tests/soak/column_tool_checks.h"
 #include "tests/soak/soak_form.h"
+#include "tests/soak/undo_checks.h"
 
 #ifndef VARNETH_SOAK_ACTIONS
 #define VARNETH_SOAK_ACTIONS 100000
@@ -110,12 +111,14 @@ TEST_P(Soak, EveryActionKeepsEveryInvariant) {
     ActionSource source(soak.Form(), soak.Controls(), seed);
     Script script(log, edition, seed);
     ColumnToolChecks tools(soak.Form(), seed);
+    UndoChecks undo(soak.Form());
     for (int n = 0; n < kActionsPerEpisode; ++n) {
       const std::string line = source.Next();
       script.Add(line);
       if (n % kWhatIfEvery == 0) tools.Before(line);
       Failures failures = soak.Run(line);
       if (n % kWhatIfEvery == 0) tools.After(failures);
+      undo.After(line, failures);
       if (n % kSampleEvery == kSampleEvery - 1) tools.Sample(failures);
       ASSERT_TRUE(failures.empty()) << Report(failures, script);
     }

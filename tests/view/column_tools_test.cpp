@@ -160,13 +160,16 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
                      ? QString()
                      : action->text() + QLatin1Char('|') + action->shortcut().toString());
   }
-  EXPECT_EQ(commands, (QStringList{QStringLiteral("列 1 へコピー|Ctrl+Shift+1"),
-                                   QStringLiteral("列 3 へコピー|Ctrl+Shift+3"), QString(),
-                                   QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
-                                   QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
-                                   QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
-                                   QStringLiteral("比較表示|Ctrl+Shift+K"), QString(),
-                                   QStringLiteral("キー操作|")}));
+  EXPECT_EQ(
+      commands,
+      (QStringList{QStringLiteral("列 2|"), QString(), QStringLiteral("列 1 へコピー|Ctrl+Shift+1"),
+                   QStringLiteral("列 3 へコピー|Ctrl+Shift+3"), QString(),
+                   QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
+                   QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
+                   QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
+                   QStringLiteral("比較表示|Ctrl+Shift+K"), QString(),
+                   QStringLiteral("元に戻す|Ctrl+Z"), QStringLiteral("やり直す|Ctrl+Shift+Z"),
+                   QStringLiteral("前回の終了時に戻す|"), QString(), QStringLiteral("キー操作|")}));
   // A right click anywhere in column 2, on a field or on the bare window, is in column 2.
   EXPECT_EQ(menu->ColumnAt(*WidgetOf("Text1", 8), QPoint(2, 2)), 1);
   EXPECT_EQ(menu->ColumnAt(*view, QPoint(ToPixels(4500), ToPixels(6000))), 1);
@@ -177,19 +180,19 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
   view->show();
   view->activateWindow();
   WidgetOf("Text1", 8)->setFocus();
-  opened->actions()[1]->trigger();  // to column 3
+  opened->actions()[3]->trigger();  // to column 3
   EXPECT_EQ(form->Combo1[2]->ListIndex(), 7);
   EXPECT_EQ(form->Text3[4]->Text(), form->Text3[2]->Text());
-  opened->actions()[3]->trigger();  // the code of column 2
+  opened->actions()[5]->trigger();  // the code of column 2
   const QString code = QApplication::clipboard()->text();
   EXPECT_TRUE(code.startsWith(QStringLiteral("VN1"))) << code.toStdString();
   WidgetOf("Text1", 0)->setFocus();
-  opened->actions()[4]->trigger();  // pasted into column 1
+  opened->actions()[6]->trigger();  // pasted into column 1
   EXPECT_EQ(sheet::ReadBuild(*form, 0), sheet::ReadBuild(*form, 1));
-  opened->actions()[6]->trigger();  // column 1 the base
+  opened->actions()[8]->trigger();  // column 1 the base
   EXPECT_EQ(tints->Base(), 0);
   EXPECT_FALSE(tints->Shown());
-  opened->actions()[7]->trigger();
+  opened->actions()[9]->trigger();
   EXPECT_TRUE(tints->Shown());
 }
 

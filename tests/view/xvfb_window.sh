@@ -28,6 +28,8 @@ eventually() {
 
 start_xvfb "$work" || fail "no X display"
 
+# What the program keeps for itself (the last session) stays in the work folder.
+export XDG_STATE_HOME="$work/state"
 if command -v prepare_work >/dev/null 2>&1; then (cd "$work" && prepare_work); fi
 start_in="$work/${app_in:-.}"
 [ "${app_at_home:-0}" = 1 ] && app_home=$start_in || app_home=${HOME:-/}

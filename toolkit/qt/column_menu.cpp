@@ -11,11 +11,13 @@
 #include "sheet/copy_column.h"
 #include "sheet/form1.h"
 #include "sheet/share_code.h"
+#include "sheet/step_names.h"
 #include "toolkit/q_string.h"
 #include "toolkit/qt/comparison_tints.h"
 #include "toolkit/qt/form_view.h"
 #include "toolkit/qt/geometry.h"
 #include "toolkit/qt/key_help.h"
+#include "toolkit/qt/undo_keys.h"
 
 namespace varneth::view {
 
@@ -63,6 +65,8 @@ QAction* ColumnMenu::Command(const QString& text, const QKeySequence& keys,
 std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
   auto menu = std::make_unique<QMenu>(&view_);
   menu->setTitle(QStringLiteral("列 %1").arg(column + 1));
+  menu->addAction(menu->title())->setEnabled(false);  // which column the commands act on
+  menu->addSeparator();
   for (int c = 0; c < data::kColumns; ++c) {
     if (c != column) menu->addAction(copyTo_[static_cast<std::size_t>(c)]);
   }
@@ -74,6 +78,8 @@ std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
   makeBase_->setEnabled(tints_.Base() != column);
   menu->addAction(compare_);
   compare_->setChecked(tints_.Shown());
+  menu->addSeparator();
+  AddUndoCommands(*menu, form_, [this] { tints_.Refresh(); });
   menu->addSeparator();
   menu->addAction(keyHelp_);
   return menu;
@@ -98,6 +104,7 @@ void ColumnMenu::CopyToColumn(int target) {
   const int from = Column();
   if (from < 0 || from == target) return;
   sheet::CopyColumn(form_, from, target);
+  form_.history.Record(sheet::CopyStepName(target));
   tints_.Refresh();
 }
 
@@ -113,6 +120,7 @@ void ColumnMenu::PasteCode() {
   const int c = Column();
   if (c < 0) return;
   sheet::PasteCode(form_, c, QApplication::clipboard()->text().toStdString());
+  form_.history.Record(sheet::kPasteStepName);
   tints_.Refresh();
 }
 

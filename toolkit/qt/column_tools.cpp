@@ -3,12 +3,14 @@
 #include "toolkit/qt/column_menu.h"
 #include "toolkit/qt/comparison_tints.h"
 #include "toolkit/qt/form_view.h"
+#include "toolkit/qt/undo_keys.h"
 #include "toolkit/qt/what_if_tips.h"
 
 namespace varneth::view {
 
 void InstallColumnTools(FormView& view, sheet::Form1& form, QSettings& settings) {
   new WhatIfTips(view, form);
+  new UndoKeys(view, form);
   new ColumnMenu(view, form, *new ComparisonTints(view, form, settings));
 }
 

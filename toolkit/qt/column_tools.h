@@ -1,7 +1,7 @@
 #pragma once
 // The tools beyond the classic window, over the view: what a click or a pick would change
-// (tooltips), the menu of a column with its shortcuts, and the comparison tints. The window
-// keeps its controls, positions and sizes; every tool acts through the headless calls.
+// (tooltips), undo and redo, the menu of a column with its shortcuts, and the comparison tints. The
+// window keeps its controls, positions and sizes; every tool acts through the headless calls.
 
 class QSettings;
 

@@ -8,7 +8,9 @@
 #include "data/column_layout.h"
 #include "sheet/copy_column.h"
 #include "sheet/form1.h"
+#include "sheet/last_session.h"
 #include "sheet/share_code.h"
+#include "sheet/step_names.h"
 #include "sheet/what_if.h"
 #include "sheet/what_if_words.h"
 #include "toolkit/shown_text.h"
@@ -107,6 +109,7 @@ Result CopyColumnOf(const Call& call) {
                        std::string(call.words[0]) + " " + std::string(call.words[1])};
   }
   sheet::CopyColumn(call.form, *from, *to);
+  call.form.history.Record(sheet::CopyStepName(*to));
   return std::nullopt;
 }
 
@@ -123,6 +126,29 @@ Result Paste(const Call& call) {
   const std::optional<int> c = ColumnWord(call.words[0]);
   if (!c) return ScriptError{"no column " + std::string(call.words[0])};
   sheet::PasteCode(call.form, *c, Unescape(call.text));
+  call.form.history.Record(sheet::kPasteStepName);
+  return std::nullopt;
+}
+
+Result Undo(const Call& call) {
+  call.form.history.Undo();
+  return std::nullopt;
+}
+
+Result Redo(const Call& call) {
+  call.form.history.Redo();
+  return std::nullopt;
+}
+
+Result KeepSession(const Call& call) {
+  if (!sheet::KeepLastSession(call.form, sheet::LastSessionPath())) {
+    return ScriptError{"cannot keep the session"};
+  }
+  return std::nullopt;
+}
+
+Result LastSession(const Call& call) {
+  sheet::RestoreLastSession(call.form, sheet::LastSessionPath());
   return std::nullopt;
 }
 

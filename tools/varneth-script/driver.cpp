@@ -69,6 +69,10 @@ constexpr Verb kVerbs[] = {
     {"answer", 1, Rest::None, AnswerNext},        // answer yes|no
     {"curve", 6, Rest::None, Curve},              // curve INPUT I OUTPUT J FROM TO
     {"gains", 1, Rest::None, Gains},              // gains C
+    {"undo", 0, Rest::None, Undo},                // undo
+    {"redo", 0, Rest::None, Redo},                // redo
+    {"keepsession", 0, Rest::None, KeepSession},  // keepsession
+    {"lastsession", 0, Rest::None, LastSession},  // lastsession
 };
 
 // Whether the split line has the verb's shape.

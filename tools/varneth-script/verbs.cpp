@@ -9,6 +9,7 @@
 #include "fileio/read_file.h"
 #include "sheet/accessible_names.h"
 #include "sheet/form1.h"
+#include "sheet/step_names.h"
 #include "sheet/stopped_column.h"
 #include "toolkit/shown_name.h"
 #include "toolkit/shown_text.h"
@@ -172,6 +173,7 @@ Result Act(const Call& call, std::string_view verb) {
   sheet::UserAction action;
   if (Result error = ActionOf(call, verb, action)) return error;
   if (auto reason = sheet::Perform(call.form, action)) return ScriptError{std::move(*reason)};
+  sheet::RecordAction(call.form, action);
   return std::nullopt;
 }
 

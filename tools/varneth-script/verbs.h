@@ -57,6 +57,12 @@ Result AnswerNext(const Call& call);
 Result Curve(const Call& call);
 // gains C: what one and ten more of the level and each stat would give in column C.
 Result Gains(const Call& call);
+// Take back the last change to the builds, or bring back the last one taken back.
+Result Undo(const Call& call);
+Result Redo(const Call& call);
+// The columns kept as closing the window keeps them, and brought back from there.
+Result KeepSession(const Call& call);
+Result LastSession(const Call& call);
 
 // The action of a click, type or pick line (`verb`) from its words and text.
 Result ActionOf(const Call& call, std::string_view verb, sheet::UserAction& action);
