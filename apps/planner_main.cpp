@@ -18,10 +18,10 @@
 #include "sheet/form1.h"
 #include "sheet/last_session.h"
 #include "sheet/open_file.h"
-#include "toolkit/qt/column_tools.h"
-#include "toolkit/qt/file_drop.h"
-#include "toolkit/qt/form_view.h"
-#include "toolkit/qt/window_look.h"
+#include "view/controls/form_view.h"
+#include "view/controls/window_look.h"
+#include "view/features/column_tools.h"
+#include "view/features/file_drop.h"
 
 namespace varneth::apps {
 

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Fails when a C++ file of the tree is not as .clang-format lays it out; `--fix` rewrites them.
+# Fails when a tracked C++ file is not as .clang-format lays it out; `--fix` rewrites them.
+# The formatter's major version is pinned: another version lays the same file out differently.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
-mapfile -t files < <(find apps bench calc charfile cli convert data fuzz sheet tests toolkit tools \
-  workspace -name '*.cpp' -o -name '*.h' | sort)
+format=clang-format-14
+mapfile -t files < <(git ls-files '*.cpp' '*.h')
 if [ "${1:-}" = --fix ]; then
-  clang-format -i "${files[@]}"
+  "$format" -i "${files[@]}"
 else
-  clang-format --dry-run --Werror "${files[@]}"
+  "$format" --dry-run --Werror "${files[@]}"
 fi

@@ -18,7 +18,8 @@ package=(dpkg-dev file lintian
          # the desktop entries, the file type and the software-centre entry
          appstream desktop-file-utils shared-mime-info libglib2.0-bin)
 display=(xvfb xdotool)  # a real window is started, clicked and typed into
-test=(libgtest-dev libgmock-dev clang-format
+test=(libgtest-dev libgmock-dev git
+      clang-format-14  # pinned: the format check is this version's layout
       strace)  # the kill tests stop a save at every system call
 bench=(libbenchmark-dev
        libxcb-damage0-dev)  # the start-up probe sees the first paint

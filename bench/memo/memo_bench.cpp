@@ -18,8 +18,8 @@
 #include <QTest>
 
 #include "sheet/form1.h"
-#include "toolkit/qt/form_view.h"
-#include "toolkit/qt/window_look.h"
+#include "view/controls/form_view.h"
+#include "view/controls/window_look.h"
 
 namespace varneth::bench {
 namespace {

@@ -36,13 +36,13 @@
 #include "sheet/share_code.h"
 #include "tests/view/window_fixture.h"
 #include "toolkit/q_string.h"
-#include "toolkit/qt/column_menu.h"
-#include "toolkit/qt/comparison_marks.h"
-#include "toolkit/qt/comparison_tints.h"
-#include "toolkit/qt/geometry.h"
-#include "toolkit/qt/key_help.h"
-#include "toolkit/qt/what_if_tips.h"
 #include "toolkit/state_copy.h"
+#include "view/controls/geometry.h"
+#include "view/features/column_menu.h"
+#include "view/features/comparison_marks.h"
+#include "view/features/comparison_tints.h"
+#include "view/features/key_help.h"
+#include "view/features/what_if_tips.h"
 
 namespace varneth::view::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "toolkit/qt/label_look.h"
 #include "toolkit/shown_text.h"
+#include "view/controls/label_look.h"
 
 namespace varneth::view::testing {
 

@@ -7,7 +7,7 @@
 
 #include "sheet/form1.h"
 #include "tests/support/state_text.h"
-#include "toolkit/qt/form_view.h"
+#include "view/controls/form_view.h"
 
 namespace varneth::view::testing {
 

@@ -1,7 +1,7 @@
 // Files dropped on the window: one character file, dropped on the window or on a field, opens
 // as one named on the command line does; any other drop is refused and changes nothing.
 
-#include "toolkit/qt/file_drop.h"
+#include "view/features/file_drop.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include <QToolTip>
 
 #include "tests/view/window_fixture.h"
-#include "toolkit/qt/fitted_text.h"
-#include "toolkit/qt/label_look.h"
+#include "view/controls/fitted_text.h"
+#include "view/controls/label_look.h"
 
 namespace varneth::view::testing {
 

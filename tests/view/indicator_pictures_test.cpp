@@ -1,7 +1,7 @@
 // A reused indicator picture is the one the style would draw: a box whose state, colours, size
 // or ground change in turn never shows the picture of what it was before.
 
-#include "toolkit/qt/indicator_pictures.h"
+#include "view/controls/indicator_pictures.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include <QScrollBar>
 
 #include "tests/view/window_fixture.h"
-#include "toolkit/qt/memo_text.h"
-#include "toolkit/qt/text_offsets.h"
+#include "view/controls/memo_text.h"
+#include "view/controls/text_offsets.h"
 
 namespace varneth::view::testing {
 

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "tests/view/window_fixture.h"
-#include "toolkit/qt/text_offsets.h"
+#include "view/controls/text_offsets.h"
 
 namespace varneth::view::testing {
 

@@ -3,7 +3,7 @@
 // one step once the focus has left it; the memo keeping its own undo; and the column menu,
 // which names its column and offers the step by name.
 
-#include "toolkit/qt/undo_keys.h"
+#include "view/features/undo_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@
 #include <QTest>
 
 #include "tests/view/window_fixture.h"
-#include "toolkit/qt/column_menu.h"
-#include "toolkit/qt/comparison_tints.h"
+#include "view/features/column_menu.h"
+#include "view/features/comparison_tints.h"
 
 namespace varneth::view::testing {
 namespace {

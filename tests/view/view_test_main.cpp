@@ -7,7 +7,7 @@
 
 #include <QApplication>
 
-#include "toolkit/qt/window_look.h"
+#include "view/controls/window_look.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);

@@ -16,8 +16,8 @@
 #include <QWidget>
 
 #include "sheet/form1.h"
-#include "toolkit/qt/form_view.h"
-#include "toolkit/qt/label_look.h"
+#include "view/controls/form_view.h"
+#include "view/controls/label_look.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -1,0 +1,164 @@
+// Buttons. Check boxes and option buttons leave their state to the model: Qt's own toggling
+// and grouping are switched off, a click calls the control's UserClick, and the control's
+// value is pushed back. A press anywhere in their rectangle counts, as in the classic window
+// (Qt's own hit area is the indicator and the text only).
+
+#include <map>
+#include <tuple>
+#include <type_traits>
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "toolkit/q_string.h"
+#include "view/controls/control_widgets.h"
+#include "view/controls/option_keys.h"
+
+namespace varneth::view {
+
+namespace {
+
+using toolkit::Q;
+
+template <class Base, class Model>
+class ModelButton final : public Base {
+ public:
+  ModelButton(Model& model, QWidget* parent) : Base(parent), model_(model) {
+    Place(*this, model);
+    Base::setCheckable(true);
+    Base::setAutoExclusive(false);
+    QObject::connect(this, &QAbstractButton::clicked, this, [this] {
+      model_.UserClick();
+      Push();
+    });
+    model.SetObserver([this] { Push(); });
+    Push();
+  }
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return Base::rect().contains(pos); }
+  void nextCheckState() override {}  // the model decides
+  void keyPressEvent(QKeyEvent* event) override {
+    if constexpr (std::is_same_v<Model, toolkit::OptionButton>) {
+      if (MoveWithinGroup(*this, *event)) return;
+    }
+    Base::keyPressEvent(event);
+  }
+
+ private:
+  void Push();
+
+  Model& model_;
+};
+
+template <>
+void ModelButton<QCheckBox, toolkit::CheckBox>::Push() {
+  const QSignalBlocker blocker(this);
+  setText(Q(model_.Caption()));
+  static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
+  setCheckState(kStates[model_.Value()]);
+}
+
+template <>
+void ModelButton<QRadioButton, toolkit::OptionButton>::Push() {
+  const QSignalBlocker blocker(this);
+  setText(Q(model_.Caption()));
+  setChecked(model_.Value());
+  ShowAsTabStop(*this, model_.Value());
+}
+
+// A caption of one sign: the calculator's operator keys.
+bool IsSign(const QString& caption) {
+  return caption.size() == 1 && !caption[0].isLetterOrNumber();
+}
+
+// The outline of a sign in a font, the same in every button that shows it (the stats' "+" and
+// "-"), so taken from the face once.
+const QPainterPath& SignOutline(const QFont& font, const QString& sign) {
+  static std::map<std::tuple<QString, int, QString>, QPainterPath> made;
+  auto [it, isNew] = made.try_emplace({font.key(), font.hintingPreference(), sign});
+  if (isNew) it->second.addText(0, 0, font, sign);
+  return it->second;
+}
+
+// A command button wraps its caption inside the button, as the classic window does: "初期化"
+// stands in a button 25 pixels wide, one character a line.
+class CommandButtonWidget final : public QPushButton {
+ public:
+  CommandButtonWidget(toolkit::CommandButton& button, QWidget* parent)
+      : QPushButton(parent), button_(button) {
+    Place(*this, button);
+    connect(this, &QPushButton::clicked, this, [this] { button_.UserClick(); });
+    button.SetObserver([this] { setText(Q(button_.Caption())); });
+    setText(Q(button.Caption()));
+  }
+
+ protected:
+  // Enter presses a focused button, as Space does.
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && !event->isAutoRepeat()) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (IsSign(text())) {
+      DrawSign(painter);
+      return;
+    }
+    painter.drawText(rect().adjusted(inset, inset, -inset, -inset),
+                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+  }
+
+ private:
+  // Larger and bold, its ink centred in the button. The face draws "*" as a small raised dot
+  // and "-" as a short dash: they are drawn as the multiplication and minus signs they mean
+  // (the caption stays what it is).
+  void DrawSign(QStylePainter& painter) {
+    QFont sign = font();
+    sign.setPointSizeF(sign.pointSizeF() * 1.5);
+    sign.setBold(true);
+    QString drawn = text();
+    if (drawn == u"*") drawn = QStringLiteral("\u00D7");
+    if (drawn == u"-") drawn = QStringLiteral("\u2212");
+    const QPainterPath& glyph = SignOutline(sign, drawn);
+    const QPointF centre = QRectF(rect()).center() - glyph.boundingRect().center();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(glyph.translated(centre), painter.pen().color());
+  }
+
+  toolkit::CommandButton& button_;
+};
+
+}  // namespace
+
+QWidget* MakeCheckBox(toolkit::CheckBox& box, QWidget* parent) {
+  return new ModelButton<QCheckBox, toolkit::CheckBox>(box, parent);
+}
+
+QWidget* MakeOptionButton(toolkit::OptionButton& button, QWidget* parent) {
+  return new ModelButton<QRadioButton, toolkit::OptionButton>(button, parent);
+}
+
+QWidget* MakeCommandButton(toolkit::CommandButton& button, QWidget* parent) {
+  return new CommandButtonWidget(button, parent);
+}
+
+}  // namespace varneth::view

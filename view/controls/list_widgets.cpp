@@ -1,0 +1,266 @@
+// Lists: the drop-down lists and the drive list as QComboBox, the file and folder lists as
+// QListWidget. Only user-originated signals reach the model (activated, an entry clicked or
+// moved to, an entry opened); model changes are pushed with the signals blocked.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+#include "toolkit/q_string.h"
+#include "toolkit/shown_name.h"
+#include "view/controls/control_widgets.h"
+#include "view/controls/empty_list.h"
+#include "view/controls/list_keys.h"
+#include "view/controls/popup_hooks.h"
+
+namespace varneth::view {
+
+namespace {
+
+using toolkit::Q;
+
+constexpr int kPopupEntries = 20;
+
+// The entries a list widget shows, kept so that a list the model fills one item at a time is
+// extended rather than rebuilt at every step.
+template <class Widget>
+void ShowItems(Widget& widget, std::vector<std::string>& shown,
+               const std::vector<std::string>& items) {
+  const bool extends =
+      shown.size() <= items.size() && std::equal(shown.begin(), shown.end(), items.begin());
+  if (!extends) {
+    widget.clear();
+    shown.clear();
+  }
+  QStringList added;
+  added.reserve(static_cast<qsizetype>(items.size() - shown.size()));
+  for (std::size_t i = shown.size(); i < items.size(); ++i) {
+    added.append(Q(toolkit::ShownName(items[i])));
+  }
+  widget.addItems(added);
+  shown = items;
+}
+
+// A drop-down list that never takes typing: every state it can be in is a list position, and
+// any later pick leaves it (see the README).
+template <class Model>
+class DropDown final : public QComboBox {
+ public:
+  DropDown(Model& list, QWidget* parent) : QComboBox(parent), list_(list) {
+    Place(*this, list);
+    setEditable(false);
+    // No focus from the wheel; a long list opens as a scrolling list, not a screen-high menu.
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(kPopupEntries);
+    connect(this, &QComboBox::activated, this, [this](int position) { Choose(position); });
+    list.SetObserver([this] { Push(); });
+    Push();
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const std::optional<int> entry = EntryForLetter(*this, *event);
+    if (!entry) {
+      QComboBox::keyPressEvent(event);
+    } else if (*entry != currentIndex()) {
+      Choose(*entry);
+    }
+  }
+  void wheelEvent(QWheelEvent* event) override {
+    if (WheelTurnsList(*this, *event)) QComboBox::wheelEvent(event);
+  }
+  void showPopup() override {
+    WantedPopup(*this);
+    QComboBox::showPopup();
+  }
+
+ private:
+  void Choose(int position) {
+    list_.SetListIndex(position);
+    Push();  // the model may have refused the position
+  }
+
+  void Push() {
+    const QSignalBlocker blocker(this);
+    ShowItems(*this, shown_, list_.Items());
+    setCurrentIndex(list_.ListIndex());
+  }
+
+  Model& list_;
+  std::vector<std::string> shown_;
+};
+
+// A list of entries the user clicks, as the classic file and folder lists deliver them: every
+// click on an entry counts, also on the selected one, once (the second click of a double
+// click opens instead); moving the selection with the keyboard counts too; focusing the
+// list alone does not.
+class EntryList : public QListWidget {
+ public:
+  explicit EntryList(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      if (!doubleClicking_) Chosen(row(item));
+    });
+    // The selected entry, not the current one: an assistive tool selects without moving.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+      const QList<QListWidgetItem*> selected = selectedItems();
+      if (!pressing_ && !selected.isEmpty()) Chosen(row(selected.front()));
+    });
+    connect(this, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { Opened(row(item)); });
+  }
+
+ protected:
+  virtual void Chosen(int row) = 0;
+  virtual void Opened(int) {}
+  virtual void Released() {}
+
+  void mousePressEvent(QMouseEvent* event) override {
+    pressing_ = true;
+    QListWidget::mousePressEvent(event);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    doubleClicking_ = true;
+    QListWidget::mouseDoubleClickEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QListWidget::mouseReleaseEvent(event);
+    pressing_ = false;
+    doubleClicking_ = false;
+    Released();
+  }
+  // An empty list shows that it has the focus (File1 on a first run is a Tab stop).
+  void paintEvent(QPaintEvent* event) override {
+    QListWidget::paintEvent(event);
+    DrawEmptyListFocus(*this, kEmptyListText);
+  }
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    if (count() == 0) viewport()->update();
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    QListWidget::focusOutEvent(event);
+    if (count() == 0) viewport()->update();
+  }
+
+ private:
+  bool pressing_ = false;
+  bool doubleClicking_ = false;
+};
+
+class FileListWidget final : public EntryList {
+ public:
+  FileListWidget(toolkit::FileList& list, QWidget* parent) : EntryList(parent), list_(list) {
+    Place(*this, list);
+    list.SetObserver([this] { Push(); });
+    Push();
+  }
+
+ private:
+  void Chosen(int row) override {
+    if (row >= 0 && static_cast<std::size_t>(row) < list_.Items().size()) {
+      list_.UserPick(list_.Items()[static_cast<std::size_t>(row)]);
+    }
+    Push();
+  }
+  // A press dragged to another entry picks nothing: show the model's selection again.
+  void Released() override { Push(); }
+  // The arrow keys pick the entry they move to, also the one the focus alone made current
+  // (a one-line list never moves from it).
+  void keyPressEvent(QKeyEvent* event) override {
+    EntryList::keyPressEvent(event);
+    if (currentRow() >= 0 && currentRow() != list_.ListIndex() && IsMove(*event)) {
+      Chosen(currentRow());
+    }
+  }
+  static bool IsMove(const QKeyEvent& event) {
+    switch (event.key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+      case Qt::Key_Home:
+      case Qt::Key_End:
+      case Qt::Key_PageUp:
+      case Qt::Key_PageDown: return true;
+      default: return false;
+    }
+  }
+
+  void Push() {
+    const QSignalBlocker blocker(this);
+    ShowItems(*this, shown_, list_.Items());
+    setCurrentRow(list_.ListIndex());
+    if (list_.ListIndex() < 0) clearSelection();
+  }
+
+  toolkit::FileList& list_;
+  std::vector<std::string> shown_;
+};
+
+// The folder list shows the way down to the current folder, then the subfolders, each
+// indented by its depth (no folder icons: loading the icon theme costs more start-up time
+// than all other lists together). A click on an entry raises Click without moving, and the
+// highlight stays where the user put it; opening an entry (double click, Enter) moves there.
+class DirListWidget final : public EntryList {
+ public:
+  DirListWidget(toolkit::DirList& list, QWidget* parent) : EntryList(parent), list_(list) {
+    Place(*this, list);
+    list.SetObserver([this] { Push(); });
+    Push();
+  }
+
+ private:
+  void Chosen(int) override { list_.UserClickEntry(); }
+  void Opened(int row) override {
+    if (row >= 0 && static_cast<std::size_t>(row) < list_.Entries().size()) {
+      // A copy: the move rebuilds the entries.
+      const std::string path = list_.Entries()[static_cast<std::size_t>(row)];
+      list_.SetPath(path);
+    }
+  }
+
+  void Push() {
+    const QSignalBlocker blocker(this);
+    clear();
+    int depth = 0;
+    int current = -1;
+    for (const std::string& entry : list_.Entries()) {
+      const QString path = Q(toolkit::ShownName(entry));
+      const QString name = path == QDir::rootPath() ? path : QDir(path).dirName();
+      addItem(QString(depth * 2, QLatin1Char(' ')) + name);
+      if (current >= 0) continue;
+      ++depth;
+      if (entry == list_.Path()) current = count() - 1;
+    }
+    setCurrentRow(current);
+  }
+
+  toolkit::DirList& list_;
+};
+
+}  // namespace
+
+QWidget* MakeComboBox(toolkit::ComboBox& list, QWidget* parent) {
+  return new DropDown<toolkit::ComboBox>(list, parent);
+}
+
+QWidget* MakeDriveList(toolkit::DriveList& list, QWidget* parent) {
+  return new DropDown<toolkit::DriveList>(list, parent);
+}
+
+QWidget* MakeFileList(toolkit::FileList& list, QWidget* parent) {
+  return new FileListWidget(list, parent);
+}
+
+QWidget* MakeDirList(toolkit::DirList& list, QWidget* parent) {
+  return new DirListWidget(list, parent);
+}
+
+}  // namespace varneth::view

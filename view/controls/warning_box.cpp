@@ -1,0 +1,45 @@
+#include "view/controls/warning_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+
+namespace varneth::view {
+
+namespace {
+
+// Runs the box; then the focus goes back to the control that had it, as without a window
+// manager nothing would even activate the window again.
+void Run(QMessageBox& box) {
+  const QPointer<QWidget> focused = QApplication::focusWidget();
+  box.exec();
+  if (focused == nullptr) return;
+  focused->activateWindow();
+  focused->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void ShowWarning(QWidget* parent, std::string_view text) {
+  QMessageBox box(QMessageBox::Warning, QString(), Text(text), QMessageBox::Ok, parent);
+  Run(box);
+}
+
+bool AskYesNo(QWidget* parent, std::string_view text) {
+  QMessageBox box(QMessageBox::Question, QString(), Text(text), QMessageBox::NoButton, parent);
+  QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+  // A user's file is at stake: Enter alone does not replace it.
+  box.setDefaultButton(no);
+  box.setEscapeButton(no);
+  Run(box);
+  return box.clickedButton() == yes;
+}
+
+}  // namespace varneth::view

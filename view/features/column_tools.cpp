@@ -1,0 +1,17 @@
+#include "view/features/column_tools.h"
+
+#include "view/controls/form_view.h"
+#include "view/features/column_menu.h"
+#include "view/features/comparison_tints.h"
+#include "view/features/undo_keys.h"
+#include "view/features/what_if_tips.h"
+
+namespace varneth::view {
+
+void InstallColumnTools(FormView& view, sheet::Form1& form, QSettings& settings) {
+  new WhatIfTips(view, form);
+  new UndoKeys(view, form);
+  new ColumnMenu(view, form, *new ComparisonTints(view, form, settings));
+}
+
+}  // namespace varneth::view
