@@ -42,6 +42,7 @@
 #include "view/features/comparison_marks.h"
 #include "view/features/comparison_tints.h"
 #include "view/features/key_help.h"
+#include "view/features/undo_keys.h"
 #include "view/features/what_if_tips.h"
 
 namespace varneth::view::testing {
@@ -134,6 +135,26 @@ TEST_F(ColumnToolsTest, WhileThePointerStaysEachClickShowsTheNextClicksTip) {
   QTest::mouseClick(plus, Qt::LeftButton, {}, plus->rect().center());
   QTest::qWait(20);
   EXPECT_FALSE(QToolTip::isVisible());
+}
+
+// A key that changes the builds under a tooltip that stays (here an undo of the click) makes
+// it answer for the builds as they now are, not as they were.
+TEST_F(ColumnToolsTest, AKeyThatChangesTheBuildsRenewsTheTooltipUnderThePointer) {
+  new UndoKeys(*view, *form);
+  MakeKnight(0);
+  view->show();
+  QWidget* plus = WidgetOf("Command1", 2);
+  QCursor::setPos(plus->mapToGlobal(plus->rect().center()));
+  QTest::mouseClick(plus, Qt::LeftButton, {}, plus->rect().center());
+  ASSERT_EQ(form->Text1[1]->Text(), "51");
+  const QString afterTheClick = tips->ClickTip(*form->Command1[2]);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QToolTip::text() == afterTheClick; }, 100));
+  QTest::keyClick(plus, Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_EQ(form->Text1[1]->Text(), "50");
+  const QString afterTheUndo = tips->ClickTip(*form->Command1[2]);
+  ASSERT_NE(afterTheUndo, afterTheClick);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::text() == afterTheUndo; }, 100))
+      << QToolTip::text().toStdString();
 }
 
 TEST_F(ColumnToolsTest, ADropDownEntryTellsWhatItsPickWouldChange) {

@@ -1,5 +1,8 @@
 #include "view/features/what_if_tips.h"
 
+#include <functional>
+#include <utility>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +31,22 @@ QPoint Below(const QWidget& widget, const QRect& area) {
   return widget.mapToGlobal(QPoint(area.center().x(), area.bottom()));
 }
 
+// Calls `released` after every key released anywhere in the program.
+class KeyReleases final : public QObject {
+ public:
+  KeyReleases(QObject* parent, std::function<void()> released)
+      : QObject(parent), released_(std::move(released)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease) released_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> released_;
+};
+
 bool IsList(const toolkit::Control& control) {
   return control.GetKind() == toolkit::Kind::ComboBox;
 }
@@ -55,6 +74,16 @@ WhatIfTips::WhatIfTips(FormView& view, const sheet::Form1& form)
   }
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &view);
   QObject::connect(key, &QShortcut::activated, this, [this] { ShowFocusedTip(); });
+  // A key can change the builds under a tooltip that stays (undo, a pasted code, typing):
+  // the tooltip then answered for the builds before the key, so it asks again.
+  qApp->installEventFilter(new KeyReleases(this, [this] {
+    if (!QToolTip::isVisible() || underPointer_.widget == nullptr) return;
+    QTimer::singleShot(0, underPointer_.widget, [this] {
+      if (underPointer_.widget != nullptr && QToolTip::isVisible()) {
+        ShowAgainUnderPointer(*underPointer_.widget, *underPointer_.control);
+      }
+    });
+  }));
 }
 
 sheet::WhatIf& WhatIfTips::Twin() {
@@ -107,7 +136,9 @@ void WhatIfTips::ShowAgainUnderPointer(QWidget& widget, const toolkit::Control& 
   const QPoint pointer = QCursor::pos();
   if (!widget.isVisible() || !widget.rect().contains(widget.mapFromGlobal(pointer))) return;
   const QString tip = ClickTip(control);
-  if (!tip.isEmpty()) QToolTip::showText(pointer, tip, &widget);
+  if (tip.isEmpty()) return;
+  QToolTip::showText(pointer, tip, &widget);
+  underPointer_ = {&widget, &control};
 }
 
 bool WhatIfTips::eventFilter(QObject* watched, QEvent* event) {
@@ -134,6 +165,7 @@ bool WhatIfTips::eventFilter(QObject* watched, QEvent* event) {
     const QString tip = ClickTip(*it->second);
     if (tip.isEmpty()) return QObject::eventFilter(watched, event);  // a field's own tooltip
     QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, widget);
+    underPointer_ = {widget, it->second};
     return true;
   }
   if (event->type() == QEvent::MouseButtonRelease) {

@@ -11,12 +11,13 @@
 #include <unordered_map>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include "sheet/what_if.h"
 
 class QAbstractItemView;
-class QWidget;
 
 namespace varneth::toolkit {
 class Control;
@@ -54,6 +55,11 @@ class WhatIfTips final : public QObject {
   std::unordered_map<const QObject*, const toolkit::Control*> columnControls_;  // by widget
   // The open list's entries (their view, and its viewport) by the list they belong to.
   std::unordered_map<const QObject*, const toolkit::ComboBox*> lists_;
+  // The control whose click the tooltip under the pointer answers, shown last.
+  struct UnderPointer {
+    QPointer<QWidget> widget;
+    const toolkit::Control* control = nullptr;
+  } underPointer_;
 };
 
 }  // namespace varneth::view
