@@ -14,7 +14,8 @@ std::optional<FileStamp> StampOf(const std::string& path) {
                    .inode = info.st_ino,
                    .size = info.st_size,
                    .modifiedNs = info.st_mtim.tv_sec * kNsPerSecond + info.st_mtim.tv_nsec,
-                   .regular = S_ISREG(info.st_mode)};
+                   .regular = S_ISREG(info.st_mode),
+                   .readOnly = (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0};
 }
 
 }  // namespace varneth::fileio

@@ -16,7 +16,8 @@ struct FileStamp {
   ino_t inode = 0;
   off_t size = 0;
   std::int64_t modifiedNs = 0;
-  bool regular = false;  // a regular file, not a folder, FIFO, socket or device
+  bool regular = false;   // a regular file, not a folder, FIFO, socket or device
+  bool readOnly = false;  // no write bit for anyone: the writer never replaces it
   bool operator==(const FileStamp&) const = default;
 };
 

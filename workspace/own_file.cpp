@@ -10,8 +10,9 @@ std::optional<OwnFile> OwnFileAt(const std::string& path) {
 
 Replacing WhatSaveReplaces(const std::optional<OwnFile>& own, const std::string& path) {
   const std::optional<OwnFile> now = OwnFileAt(path);
-  // A folder, FIFO or device is never replaced: the writer refuses it, with no question.
-  if (!now || !now->stamp.regular) return Replacing::Nothing;
+  // A folder, FIFO, device or read-only file is never replaced: the writer refuses it, with
+  // no question before.
+  if (!now || !now->stamp.regular || now->stamp.readOnly) return Replacing::Nothing;
   if (!own || own->path != path) return Replacing::NotOpened;
   return *own == *now ? Replacing::OwnFile : Replacing::ChangedElsewhere;
 }

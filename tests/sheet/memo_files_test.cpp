@@ -216,6 +216,8 @@ TEST_F(PanelTest, AReadOnlyMemoIsRefusedEvenWhereItCouldBeReplaced) {
                                                              "元のファイルはそのままです。"});
   EXPECT_EQ(ReadBytes(path), "\"kept\"\r\n");
   EXPECT_EQ(form_.Text13->Text(), "new");
+  // Not the memo's own file, yet nothing to ask: it is refused whatever the answer.
+  EXPECT_EQ(questions_, std::vector<std::string>{});
 }
 
 }  // namespace
