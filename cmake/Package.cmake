@@ -25,6 +25,8 @@ install(FILES ${debian}/Varneth3.1.gz ${debian}/Varneth3m.1.gz ${debian}/varneth
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varneth)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME varneth)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varneth)

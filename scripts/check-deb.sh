@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks a built varneth_<version>_amd64.deb: its name and fields, its file list, that its
 # Depends (computed from the binaries) names the Qt 6 libraries, that lintian finds no error
-# (warnings are shown, not fatal), and that the three programs of an unpacked copy answer
-# --version with the package's version without a display.
+# (warnings are shown, not fatal) and no binary without Debian's hardening, that
+# hardening-check agrees, and that the three programs of an unpacked copy answer --version
+# with the package's version without a display.
 #   check-deb.sh DEB
 set -euo pipefail
 deb=$1
@@ -29,21 +30,32 @@ for path in usr/bin/Varneth3 usr/bin/Varneth3m usr/bin/varneth-script \
     usr/share/mime/packages/varneth.xml usr/share/metainfo/org.varneth.Varneth3.metainfo.xml \
     usr/share/man/man1/Varneth3.1.gz usr/share/man/man1/Varneth3m.1.gz \
     usr/share/man/man1/varneth-script.1.gz \
-    usr/share/doc/varneth/copyright usr/share/doc/varneth/changelog.gz; do
+    usr/share/doc/varneth/copyright usr/share/doc/varneth/changelog.gz \
+    usr/share/lintian/overrides/varneth; do
   grep -qx "\./$path" <<<"$listed" || fail "$path is not in the package"
 done
 outside=$(grep -v '^\./usr/' <<<"$listed" | grep -vx '\./' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
 # lintian's verdict is its exit status; it complains about root, which changes nothing here.
-lintian --fail-on error "$deb" 2> >(grep -v 'root privileges' >&2) || fail "lintian found errors"
+# Its informational tags say whether the binaries carry Debian's hardening and no notes of the
+# compilers: none of those may be left.
+said=$(lintian -I --fail-on error "$deb" 2> >(grep -v 'root privileges' >&2)) || { echo "$said"; fail "lintian found errors"; }
+[ -z "$said" ] || echo "$said"
+unhardened=$(grep -E ': (hardening-|binary-has-unneeded-section)' <<<"$said" || true)
+[ -z "$unhardened" ] || fail "lintian: $unhardened"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-for program in Varneth3 Varneth3m varneth-script; do
+programs=(Varneth3 Varneth3m varneth-script)
+# Debian 12 builds no control-flow protection (its peers carry none either). Fortified calls:
+# see the package's lintian overrides.
+hardened=$(hardening-check --nocfprotection --nofortify "${programs[@]/#/$unpacked/usr/bin/}") ||
+  fail "hardening-check: $(grep -B1 ': no' <<<"$hardened")"
+for program in "${programs[@]}"; do
   said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$unpacked/usr/bin/$program" --version) ||
     fail "$program --version from the package failed"
   [ "$said" = "$program $version" ] || fail "$program --version says '$said', not '$program $version'"
 done
-echo "ok: $(basename "$deb"): files, Depends, lintian and --version"
+echo "ok: $(basename "$deb"): files, Depends, lintian, hardening and --version"

@@ -9,7 +9,7 @@ bash "$here/scripts/setup.sh" test
 bash "$here/scripts/format-check.sh"
 
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_WERROR=ON \
-  -DVARNETH_BUILD_TESTS=ON >/dev/null
+  -DVARNETH_DEBIAN_FLAGS=ON -DVARNETH_BUILD_TESTS=ON >/dev/null
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 
