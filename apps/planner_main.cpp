@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QSettings>
 #include <QStringList>
 
@@ -31,6 +33,11 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   QApplication app(qtArgc, argv);
   // Matches the window to its desktop entry (icon, name) under any window system.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.applicationId));
+  // The window's own icon, at every size the program carries, whether installed or not.
+  QIcon icon;
+  for (const QFileInfo& size : QDir(QStringLiteral(":/window-icon")).entryInfoList())
+    icon.addFile(size.filePath());
+  QApplication::setWindowIcon(icon);
   view::InstallWindowLook();
   // The working folder holds the character files and the default memo file.
   sheet::Form1 form(program.edition, QDir::currentPath().toStdString());

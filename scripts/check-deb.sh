@@ -25,14 +25,19 @@ listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in usr/bin/Varneth3 usr/bin/Varneth3m usr/bin/varneth-script \
     usr/share/applications/org.varneth.Varneth3.desktop \
     usr/share/applications/org.varneth.Varneth3m.desktop \
-    usr/share/icons/hicolor/scalable/apps/org.varneth.Varneth3.svg \
-    usr/share/icons/hicolor/scalable/apps/org.varneth.Varneth3m.svg \
     usr/share/mime/packages/varneth.xml usr/share/metainfo/org.varneth.Varneth3.metainfo.xml \
     usr/share/man/man1/Varneth3.1.gz usr/share/man/man1/Varneth3m.1.gz \
     usr/share/man/man1/varneth-script.1.gz \
     usr/share/doc/varneth/copyright usr/share/doc/varneth/changelog.gz \
     usr/share/lintian/overrides/varneth; do
   grep -qx "\./$path" <<<"$listed" || fail "$path is not in the package"
+done
+# Each icon as an SVG and drawn at every size desktops look up.
+for icon in apps/org.varneth.Varneth3 apps/org.varneth.Varneth3m mimetypes/application-x-varneth-character; do
+  for size in scalable 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
+    path=usr/share/icons/hicolor/$size/${icon%%/*}/${icon#*/}.$([ $size = scalable ] && echo svg || echo png)
+    grep -qx "\./$path" <<<"$listed" || fail "$path is not in the package"
+  done
 done
 outside=$(grep -v '^\./usr/' <<<"$listed" | grep -vx '\./' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"

@@ -13,12 +13,14 @@
 set -euo pipefail
 
 run=(cmake ninja-build g++ qt6-base-dev
+     librsvg2-bin  # the PNG icons are drawn from the SVGs
      fonts-ipafont-gothic)  # the stand-in for the window's Japanese faces
 release=(dpkg-dev)  # Debian's build flags, which every Release build takes
 package=(file lintian devscripts  # hardening-check
          # the desktop entries, the file type and the software-centre entry
          appstream desktop-file-utils shared-mime-info libglib2.0-bin)
-display=(xvfb xdotool)  # a real window is started, clicked and typed into
+display=(xvfb xdotool  # a real window is started, clicked and typed into
+         x11-utils)  # xprop reads the window's icon
 test=(libgtest-dev libgmock-dev clang-format)
 bench=(libbenchmark-dev
        libxcb-damage0-dev)  # the start-up probe sees the first paint
