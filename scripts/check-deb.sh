@@ -53,6 +53,17 @@ unhardened=$(grep -E ': (hardening-|binary-has-unneeded-section)' <<<"$said" || 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
+# The licence where Debian and software centres look: a machine-readable copyright file
+# whose every Files paragraph names its licence, and the software-centre entry's.
+copyright=$unpacked/usr/share/doc/varneth/copyright
+head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not machine-readable: $(head -n 1 "$copyright")"
+unlicensed=$(awk 'BEGIN { RS = "" } /^Files:/ && !/\nLicense: [^\n]/ { print $2 }' "$copyright")
+[ -z "$unlicensed" ] || fail "the copyright file names no licence for $unlicensed"
+grep -q '^License: GPL-3.0-or-later$' "$copyright" || fail "the copyright file does not say GPL-3.0-or-later"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$unpacked"/usr/share/metainfo/org.varneth.Varneth3.metainfo.xml || fail "the metainfo has no project_license"
+
 programs=(Varneth3 Varneth3m varneth-script)
 # Debian 12 builds no control-flow protection (its peers carry none either). Fortified calls:
 # see the package's lintian overrides.

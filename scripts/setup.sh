@@ -17,11 +17,13 @@ run=(cmake ninja-build g++ qt6-base-dev
      fonts-ipafont-gothic)  # the stand-in for the window's Japanese faces
 release=(dpkg-dev)  # Debian's build flags, which every Release build takes
 package=(file lintian devscripts  # hardening-check
+         git  # the package is dated by the last commit
          # the desktop entries, the file type and the software-centre entry
          appstream desktop-file-utils shared-mime-info libglib2.0-bin)
 display=(xvfb xdotool  # a real window is started, clicked and typed into
          x11-utils)  # xprop reads the window's icon
-test=(libgtest-dev libgmock-dev clang-format)
+test=(libgtest-dev libgmock-dev clang-format
+      reuse)  # every file says its licence
 bench=(libbenchmark-dev
        libxcb-damage0-dev)  # the start-up probe sees the first paint
 screenshot=(imagemagick)
