@@ -48,8 +48,8 @@ The full edition Varneth3 adds a memo pad and a pocket calculator, the
 compact edition Varneth3m is the planner alone, and varneth-script
 drives the planner from a script.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Not "games": the planner is a tool beside a game, and Debian keeps that section for games.
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Where the desktop entries put it: among the games, beside the game it plans for.
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARNETH_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

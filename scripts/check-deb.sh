@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built varneth_<version>_amd64.deb: its name and fields, its file list, that its
 # Depends (computed from the binaries) names the Qt 6 libraries, that lintian finds no error
-# (warnings are shown, not fatal) and no binary without Debian's hardening, that
+# or warning and no binary without Debian's hardening, that
 # hardening-check agrees, and that the three programs of an unpacked copy answer --version
 # with the package's version without a display.
 #   check-deb.sh DEB
@@ -13,6 +13,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 version=$(field Version)
 [ "$(field Package)" = varneth ] || fail "package name $(field Package)"
 [ "$(field Architecture)" = amd64 ] || fail "architecture $(field Architecture)"
+[ "$(field Section)" = games ] || fail "section $(field Section)"
 [ "$(basename "$deb")" = "varneth_${version}_amd64.deb" ] || fail "file name $(basename "$deb")"
 
 depends=$(field Depends)
@@ -22,7 +23,7 @@ for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6; do
 done
 
 listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for path in usr/bin/Varneth3 usr/bin/Varneth3m usr/bin/varneth-script \
+for path in usr/games/Varneth3 usr/games/Varneth3m usr/games/varneth-script \
     usr/share/applications/org.varneth.Varneth3.desktop \
     usr/share/applications/org.varneth.Varneth3m.desktop \
     usr/share/mime/packages/varneth.xml usr/share/metainfo/org.varneth.Varneth3.metainfo.xml \
@@ -45,7 +46,8 @@ outside=$(grep -v '^\./usr/' <<<"$listed" | grep -vx '\./' || true)
 # lintian's verdict is its exit status; it complains about root, which changes nothing here.
 # Its informational tags say whether the binaries carry Debian's hardening and no notes of the
 # compilers: none of those may be left.
-said=$(lintian -I --fail-on error "$deb" 2> >(grep -v 'root privileges' >&2)) || { echo "$said"; fail "lintian found errors"; }
+said=$(lintian -I --fail-on error,warning "$deb" 2> >(grep -v 'root privileges' >&2)) ||
+  { echo "$said"; fail "lintian found errors or warnings"; }
 [ -z "$said" ] || echo "$said"
 unhardened=$(grep -E ': (hardening-|binary-has-unneeded-section)' <<<"$said" || true)
 [ -z "$unhardened" ] || fail "lintian: $unhardened"
@@ -67,10 +69,10 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' \
 programs=(Varneth3 Varneth3m varneth-script)
 # Debian 12 builds no control-flow protection (its peers carry none either). Fortified calls:
 # see the package's lintian overrides.
-hardened=$(hardening-check --nocfprotection --nofortify "${programs[@]/#/$unpacked/usr/bin/}") ||
+hardened=$(hardening-check --nocfprotection --nofortify "${programs[@]/#/$unpacked/usr/games/}") ||
   fail "hardening-check: $(grep -B1 ': no' <<<"$hardened")"
 for program in "${programs[@]}"; do
-  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$unpacked/usr/bin/$program" --version) ||
+  said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$unpacked/usr/games/$program" --version) ||
     fail "$program --version from the package failed"
   [ "$said" = "$program $version" ] || fail "$program --version says '$said', not '$program $version'"
 done

@@ -12,7 +12,9 @@ export SOURCE_DATE_EPOCH
 
 # build_package BUILD_DIR: prints the package's path.
 build_package() {
-  cmake -S "$here" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVARNETH_BUILD_TESTS=OFF >/dev/null
+  # The programs of a game go to /usr/games, as Debian keeps them.
+  cmake -S "$here" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_BINDIR=games \
+    -DVARNETH_BUILD_TESTS=OFF >/dev/null
   cmake --build "$1" -j "$(nproc)" >&2
   # CPack keeps its staging tree beside the package; an old package of another version goes.
   rm -f "$1"/varneth_*.deb

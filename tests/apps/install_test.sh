@@ -25,7 +25,7 @@ grep -q "<release version=\"$version\"" "$share"/metainfo/*.metainfo.xml ||
 
 # Only the prefix: neither the machine's nor the user's own MIME and application settings.
 in_prefix() {
-  env PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/none" \
+  env PATH="$prefix/bin:$prefix/games:$PATH" XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/none" \
     XDG_CONFIG_HOME="$work/none" XDG_CONFIG_DIRS="$work/none" "$@"
 }
 in_prefix update-mime-database "$share/mime"
