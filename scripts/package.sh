@@ -3,8 +3,14 @@
 # two editions and the driver, packed by CPack) and checks it as the test command does. Then
 # builds it once more from nothing in build-package-again and checks that the two packages
 # are the same byte for byte: every date in them is the last commit's (SOURCE_DATE_EPOCH).
-#   bash scripts/package.sh
+# With --in-fresh-root (as root) it then installs, runs and purges the package in a fresh
+# Debian 12 root (scripts/fresh-package-check.sh).
+#   bash scripts/package.sh [--in-fresh-root]
 set -euo pipefail
+case "${1:-}" in
+  '' | --in-fresh-root) ;;
+  *) echo "usage: bash scripts/package.sh [--in-fresh-root]" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bash "$here/scripts/setup.sh" package
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$here" log -1 --format=%ct)}
@@ -28,4 +34,5 @@ rm -rf "$here/build-package-again"
 again=$(build_package "$here/build-package-again")
 cmp "$deb" "$again" || { echo "FAIL: two builds of the same commit differ: $deb $again" >&2; exit 1; }
 echo "ok: built twice, byte-identical"
+[ "${1:-}" = --in-fresh-root ] && bash "$here/scripts/fresh-package-check.sh" "$deb"
 echo "$deb"
