@@ -8,6 +8,8 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 bash "$here/scripts/setup.sh" test
 bash "$here/scripts/format-check.sh"
+# Every file says its licence: an SPDX header, or .reuse/dep5 for a file that cannot carry one.
+reuse --root "$here" lint --quiet || { reuse --root "$here" lint | sed '/^# SUMMARY/,$d'; exit 1; }
 
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_WERROR=ON \
   -DVARNETH_DEBIAN_FLAGS=ON -DCMAKE_INSTALL_BINDIR=games -DVARNETH_BUILD_TESTS=ON >/dev/null
