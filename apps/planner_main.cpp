@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -65,6 +67,11 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   QApplication app(qtArgc, argv);
   // Matches the window to its desktop entry (icon, name) under any window system.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.applicationId));
+  // The window's own icon, at every size the program carries, whether installed or not.
+  QIcon icon;
+  for (const QFileInfo& size : QDir(QStringLiteral(":/window-icon")).entryInfoList())
+    icon.addFile(size.filePath());
+  QApplication::setWindowIcon(icon);
   view::InstallWindowLook();
   QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
   const QStringList files = parser.positionalArguments();

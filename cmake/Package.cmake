@@ -25,6 +25,8 @@ install(FILES ${debian}/Varneth3.1.gz ${debian}/Varneth3m.1.gz ${debian}/varneth
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${debian}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varneth)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME varneth)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varneth)
@@ -46,8 +48,8 @@ The full edition Varneth3 adds a memo pad and a pocket calculator, the
 compact edition Varneth3m is the planner alone, and varneth-script
 drives the planner from a script.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-# Not "games": the planner is a tool beside a game, and Debian keeps that section for games.
-set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Where the desktop entries put it: among the games, beside the game it plans for.
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARNETH_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -4,7 +4,7 @@
 #   bash scripts/setup.sh run        building and starting the two programs
 #   bash scripts/setup.sh package    + making and checking the Debian package
 #   bash scripts/setup.sh test       + every test (the test command also checks the package)
-#   bash scripts/setup.sh bench      + the benchmarks (the start-up probe needs a display)
+#   bash scripts/setup.sh bench      + the benchmarks, a Release build (the start-up probe needs a display)
 #   bash scripts/setup.sh screenshot + the screenshots of the two windows
 #   bash scripts/setup.sh fuzz       + the fuzz targets
 #   bash scripts/setup.sh fresh      making a fresh Debian root for the fresh-machine check
@@ -13,14 +13,19 @@
 set -euo pipefail
 
 run=(cmake ninja-build g++ qt6-base-dev
+     librsvg2-bin  # the PNG icons are drawn from the SVGs
      fonts-ipafont-gothic)  # the stand-in for the window's Japanese faces
-package=(dpkg-dev file lintian
+release=(dpkg-dev)  # Debian's build flags, which every Release build takes
+package=(file lintian devscripts  # hardening-check
+         git  # the package is dated by the last commit
          # the desktop entries, the file type and the software-centre entry
          appstream desktop-file-utils shared-mime-info libglib2.0-bin)
-display=(xvfb xdotool)  # a real window is started, clicked and typed into
-test=(libgtest-dev libgmock-dev git
+display=(xvfb xdotool  # a real window is started, clicked and typed into
+         x11-utils)  # xprop reads the window's icon
+test=(libgtest-dev libgmock-dev
       clang-format-14  # pinned: the format check is this version's layout
-      strace)  # the kill tests stop a save at every system call
+      strace  # the kill tests stop a save at every system call
+      reuse)  # every file says its licence
 bench=(libbenchmark-dev
        libxcb-damage0-dev)  # the start-up probe sees the first paint
 screenshot=(imagemagick)
@@ -29,9 +34,9 @@ fresh=(debootstrap)
 
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
-  package) packages=("${run[@]}" "${package[@]}") ;;
-  test) packages=("${run[@]}" "${package[@]}" "${display[@]}" "${test[@]}") ;;
-  bench) packages=("${run[@]}" "${display[@]}" "${bench[@]}") ;;
+  package) packages=("${run[@]}" "${release[@]}" "${package[@]}") ;;
+  test) packages=("${run[@]}" "${release[@]}" "${package[@]}" "${display[@]}" "${test[@]}") ;;
+  bench) packages=("${run[@]}" "${release[@]}" "${display[@]}" "${bench[@]}") ;;
   screenshot) packages=("${run[@]}" "${display[@]}" "${screenshot[@]}") ;;
   fuzz) packages=("${run[@]}" "${fuzz[@]}") ;;
   fresh) packages=("${fresh[@]}") ;;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds everything and runs every test: the normal build (warnings are errors), then the
+# Checks the formatting, builds everything and runs every test: the normal build (warnings are
+# errors; Debian's flags and layout, as the package has them, since a test packs it), then the
 # core, the driver and the headless tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
 set -euo pipefail
@@ -7,9 +8,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
 bash "$here/scripts/setup.sh" test
 bash "$here/scripts/format-check.sh"
+# Every file says its licence: an SPDX header, or .reuse/dep5 for a file that cannot carry one.
+reuse --root "$here" lint --quiet || { reuse --root "$here" lint | sed '/^# SUMMARY/,$d'; exit 1; }
 
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_WERROR=ON \
-  -DVARNETH_BUILD_TESTS=ON >/dev/null
+  -DVARNETH_DEBIAN_FLAGS=ON -DCMAKE_INSTALL_BINDIR=games -DVARNETH_BUILD_TESTS=ON >/dev/null
 cmake --build "$here/build" -j "$jobs"
 ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
 

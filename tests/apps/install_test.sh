@@ -2,8 +2,8 @@
 # What `cmake --install` puts under a prefix makes the planner a desktop program there: the
 # desktop entries pass desktop-file-validate, the metadata passes appstreamcli (with the
 # build's version in its release list), and the MIME database built from the prefix types a
-# character file, in either case, as the planner's type, opened by the full edition with the
-# compact one offered beside it.
+# character file, in either case, as the planner's type, with its own icon, opened by the full
+# edition with the compact one offered beside it.
 #   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -25,7 +25,7 @@ grep -q "<release version=\"$version\"" "$share"/metainfo/*.metainfo.xml ||
 
 # Only the prefix: neither the machine's nor the user's own MIME and application settings.
 in_prefix() {
-  env PATH="$prefix/bin:$PATH" XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/none" \
+  env PATH="$prefix/bin:$prefix/games:$PATH" XDG_DATA_DIRS="$share" XDG_DATA_HOME="$work/none" \
     XDG_CONFIG_HOME="$work/none" XDG_CONFIG_DIRS="$work/none" "$@"
 }
 in_prefix update-mime-database "$share/mime"
@@ -39,6 +39,11 @@ for name in build.ary BUILD.ARY build.txt; do
   expected=$mime
   [ "$name" = build.txt ] && expected=text/plain
   [ "$(type_of "$name")" = "$expected" ] || fail "$name is typed $(type_of "$name"), not $expected"
+done
+# The first icon a desktop looks up for the type is installed, as an SVG and at 48x48.
+icons=$(in_prefix gio info -a standard::icon "$work/build.ary" | sed -n 's/^ *standard::icon: //p')
+for icon in scalable/mimetypes/${icons%%,*}.svg 48x48/mimetypes/${icons%%,*}.png; do
+  [ -f "$share/icons/hicolor/$icon" ] || fail "a character file's icon $icon is not installed (icons: $icons)"
 done
 apps=$(in_prefix gio mime "$mime")
 grep -q "^Default application for .*: org.varneth.Varneth3.desktop$" <<<"$apps" ||
