@@ -115,7 +115,7 @@ TEST_F(JournalTest, AStartFinishesATornFileAndLeavesEveryOtherAsItIs) {
       {"a link took the name",
        [this](const std::string& t) {
          Put(PathOf("elsewhere"), "elsewhere");
-         ::symlink(PathOf("elsewhere").c_str(), (t + ".new").c_str());
+         EXPECT_EQ(::symlink(PathOf("elsewhere").c_str(), (t + ".new").c_str()), 0);
          ::rename((t + ".new").c_str(), t.c_str());
        },
        JournalOutcome::Replaced, "elsewhere"},

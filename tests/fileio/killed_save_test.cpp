@@ -78,7 +78,9 @@ class KilledSaveTest : public FolderTest {
   // The user's files: the target, and its second name where it is hard-linked.
   void Lay(const std::string& target, const std::string& old, bool hardLinked) const {
     Put(Home() + "/" + target, old);
-    if (hardLinked) ::link((Home() + "/" + target).c_str(), (Home() + "/other-name").c_str());
+    if (hardLinked) {
+      EXPECT_EQ(::link((Home() + "/" + target).c_str(), (Home() + "/other-name").c_str()), 0);
+    }
   }
   std::vector<std::string> UserFiles(const std::string& target, bool hardLinked) const {
     std::vector<std::string> names = {target};

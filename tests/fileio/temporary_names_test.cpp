@@ -60,7 +60,7 @@ TEST_F(TemporaryNamesTest, ASaveAndAStartRemoveTheStraysOfTheirFolderAndNothingE
     Put(folder + "/" + stray, "cut short");
     Put(folder + "/" + running, "being written");
     ::mkdir((folder + "/" + folderLikeOne).c_str(), 0755);
-    ::symlink("char.ary", (folder + "/" + linkLikeOne).c_str());
+    EXPECT_EQ(::symlink("char.ary", (folder + "/" + linkLikeOne).c_str()), 0);
   };
   lay(Folder());
   lay(PathOf("sub"));

@@ -93,7 +93,7 @@ TEST_F(WriteFailureTest, EachFailureNamesItsReason) {
       {"no state folder for the journal of an in-place write",
        [&] {
          Put(PathOf("linked.txt"), old);
-         ::link(PathOf("linked.txt").c_str(), PathOf("other-name.txt").c_str());
+         EXPECT_EQ(::link(PathOf("linked.txt").c_str(), PathOf("other-name.txt").c_str()), 0);
          noState_.emplace("XDG_STATE_HOME", std::nullopt);
          noHome_.emplace("HOME", std::nullopt);
          return PathOf("linked.txt");
@@ -102,8 +102,8 @@ TEST_F(WriteFailureTest, EachFailureNamesItsReason) {
        "書けません。元のファイルはそのままです。"},
       {"a link loop",
        [&] {
-         ::symlink("loop-b", PathOf("loop-a").c_str());
-         ::symlink("loop-a", PathOf("loop-b").c_str());
+         EXPECT_EQ(::symlink("loop-b", PathOf("loop-a").c_str()), 0);
+         EXPECT_EQ(::symlink("loop-a", PathOf("loop-b").c_str()), 0);
          return PathOf("loop-a");
        },
        "「x」に保存できませんでした。リンクが循環しています。"},
