@@ -13,6 +13,7 @@
 set -euo pipefail
 
 run=(cmake ninja-build g++ qt6-base-dev
+     qt6-charts-dev libqt6opengl6-dev  # the chart window; Qt Charts' CMake files need OpenGL's
      fonts-ipafont-gothic)  # the stand-in for the window's Japanese faces
 package=(dpkg-dev file lintian
          # the desktop entries, the file type and the software-centre entry

@@ -36,6 +36,7 @@
 #include "sheet/share_code.h"
 #include "tests/view/window_fixture.h"
 #include "toolkit/q_string.h"
+#include "toolkit/qt/chart_window.h"
 #include "toolkit/qt/column_menu.h"
 #include "toolkit/qt/comparison_marks.h"
 #include "toolkit/qt/comparison_tints.h"
@@ -55,6 +56,7 @@ class ColumnToolsTest : public WindowTest {
     tips = new WhatIfTips(*view, *form);
     tints = new ComparisonTints(*view, *form, settings);
     menu = new ColumnMenu(*view, *form, *tints);
+    AddChartCommands(*view, *form, settings, *menu);
   }
 
   // The Knight: job level 10, STR 50, in column 0.
@@ -166,6 +168,8 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
                                    QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
                                    QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
                                    QStringLiteral("比較表示|Ctrl+Shift+K"), QString(),
+                                   QStringLiteral("グラフ|Ctrl+Shift+G"),
+                                   QStringLiteral("次のポイントの効果|Ctrl+Shift+N"), QString(),
                                    QStringLiteral("キー操作|")}));
   // A right click anywhere in column 2, on a field or on the bare window, is in column 2.
   EXPECT_EQ(menu->ColumnAt(*WidgetOf("Text1", 8), QPoint(2, 2)), 1);

@@ -1,5 +1,6 @@
 #include "toolkit/qt/column_tools.h"
 
+#include "toolkit/qt/chart_window.h"
 #include "toolkit/qt/column_menu.h"
 #include "toolkit/qt/comparison_tints.h"
 #include "toolkit/qt/form_view.h"
@@ -9,7 +10,8 @@ namespace varneth::view {
 
 void InstallColumnTools(FormView& view, sheet::Form1& form, QSettings& settings) {
   new WhatIfTips(view, form);
-  new ColumnMenu(view, form, *new ComparisonTints(view, form, settings));
+  auto* menu = new ColumnMenu(view, form, *new ComparisonTints(view, form, settings));
+  AddChartCommands(view, form, settings, *menu);
 }
 
 }  // namespace varneth::view

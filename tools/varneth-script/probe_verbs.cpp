@@ -26,13 +26,6 @@ std::optional<T> Whole(std::string_view word) {
   return value;
 }
 
-// "+6", "-0.5", "0"; "-" for no number.
-std::string Signed(const std::optional<double>& value) {
-  if (!value) return "-";
-  const std::string text = convert::NumberToText(*value);
-  return *value > 0 ? "+" + text : text;
-}
-
 }  // namespace
 
 Result Curve(const Call& call) {
@@ -84,8 +77,8 @@ Result Gains(const Call& call) {
     for (std::size_t k = 0; k < gain.figures.size(); ++k) {
       const sheet::GainFigure& figure = gain.figures[k];
       call.out << ' ' << sheet::kGainFigures[k] << '=' << Escape(figure.before) << "→"
-               << Escape(figure.after) << '(' << Signed(figure.change) << ','
-               << Signed(figure.perPoint) << ')';
+               << Escape(figure.after) << '(' << sheet::SignedText(figure.change) << ','
+               << sheet::SignedText(figure.perPoint) << ')';
     }
     call.out << '\n';
   }
