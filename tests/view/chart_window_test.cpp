@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QMenu>
 #include <QScatterSeries>
@@ -244,14 +245,33 @@ TEST_F(ChartWindowTest, TheTableOfTheNextPointsStandsInTheOrderRankGainsGives) {
                                .arg(toolkit::Q(sheet::GainFieldName(gain.field)))
                                .arg(gain.step);
         EXPECT_EQ(table.Table().verticalHeaderItem(row)->text(), at) << figure << " row " << row;
+        EXPECT_EQ(table.Table().horizontalHeaderItem(1)->text(), toolkit::Q(figure));
         EXPECT_EQ(table.Table().item(row, 0)->text(),
                   toolkit::Q(convert::NumberToText(gain.points)));
+        // The ranked figure first: its change, its change per point to three decimals, and
+        // that whole in the tooltip.
         const sheet::GainFigure& ranked = gain.figures[place];
-        EXPECT_EQ(table.Table().item(row, 1 + static_cast<int>(place))->text(),
+        std::optional<double> perPoint = ranked.perPoint;
+        if (perPoint) perPoint = convert::PatternValue(*perPoint, convert::Pattern::Fix0_3);
+        const QTableWidgetItem& cell = *table.Table().item(row, 1);
+        EXPECT_EQ(cell.text(),
                   QStringLiteral("%1 (%2)").arg(toolkit::Q(sheet::SignedText(ranked.change)),
-                                                toolkit::Q(sheet::SignedText(ranked.perPoint))));
+                                                toolkit::Q(sheet::SignedText(perPoint))));
+        EXPECT_TRUE(cell.toolTip().endsWith(toolkit::Q(sheet::SignedText(ranked.perPoint))));
       }
     }
+  }
+  // A click on a figure's heading ranks by it: HP, the third of the others after 攻撃速度.
+  QHeaderView* headings = table.Table().horizontalHeader();
+  const int hp = 1 + 3;
+  ASSERT_EQ(table.Table().horizontalHeaderItem(hp)->text(), QStringLiteral("HP"));
+  QTest::mouseClick(headings->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint(headings->sectionViewportPosition(hp) + headings->sectionSize(hp) / 2,
+                           headings->height() / 2));
+  EXPECT_EQ(table.RankBy(), 2);
+  {
+    sheet::Probe probe(*form);
+    EXPECT_EQ(table.Order(), sheet::RankGains(sheet::GainsOf(probe, table.Column()), 2));
   }
   // The table follows the window as the chart does: one more STR costs one more point.
   table.Choose(0, static_cast<int>(sheet::kGainFigures.size()) - 1);

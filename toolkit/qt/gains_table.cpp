@@ -22,16 +22,19 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("varneth::view::GainsTable", text);
 }
 
-constexpr int kFirstFigure = 1;  // the table's column of kGainFigures[0]; the points before it
+constexpr int kFirstFigure = 1;  // the table's first figure column; the points before it
 
 QString RowName(const sheet::Gain& gain) {
   return QStringLiteral("%1 +%2").arg(Q(sheet::GainFieldName(gain.field))).arg(gain.step);
 }
 
-// "+135 (+22.5)": the change, and beside it the change per point spent.
+// "+540 (+7.826)": the change, and beside it the change per point spent to three decimals,
+// so that the table stays readable; the cell's tooltip holds it whole.
 QString Cell(const sheet::GainFigure& figure) {
+  std::optional<double> perPoint = figure.perPoint;
+  if (perPoint) perPoint = convert::PatternValue(*perPoint, convert::Pattern::Fix0_3);
   return QStringLiteral("%1 (%2)").arg(Q(sheet::SignedText(figure.change)),
-                                       Q(sheet::SignedText(figure.perPoint)));
+                                       Q(sheet::SignedText(perPoint)));
 }
 
 }  // namespace
@@ -45,9 +48,6 @@ GainsTable::GainsTable(sheet::Probe& probe, QWidget* parent) : QWidget(parent), 
   rankBox_->setAccessibleName(Tr("並べる基準の値"));
   table_ = new QTableWidget(this);
   table_->setColumnCount(kFirstFigure + static_cast<int>(kGainFigures.size()));
-  QStringList headers{Tr("ポイント")};
-  for (const std::string_view figure : kGainFigures) headers << Q(figure);
-  table_->setHorizontalHeaderLabels(headers);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setAccessibleName(Tr("次のポイントの効果"));
   table_->setAccessibleDescription(
@@ -61,6 +61,11 @@ GainsTable::GainsTable(sheet::Probe& probe, QWidget* parent) : QWidget(parent), 
   setFocusProxy(columnBox_);
   setTabOrder(columnBox_, rankBox_);
   setTabOrder(rankBox_, table_);
+  // A click on a figure's heading ranks by it, as a spreadsheet sorts by a column.
+  QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                   [this](int section) {
+                     if (section >= kFirstFigure) Choose(Column(), FigureAt(section));
+                   });
   for (QComboBox* box : {columnBox_, rankBox_}) {
     QObject::connect(box, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
   }
@@ -78,6 +83,12 @@ void GainsTable::Choose(int column, int figure) {
 }
 
 int GainsTable::Column() const { return columnBox_->currentIndex(); }
+
+int GainsTable::FigureAt(int column) const {
+  const int k = column - kFirstFigure;
+  if (k == 0) return RankBy();
+  return k <= RankBy() ? k - 1 : k;
+}
 int GainsTable::RankBy() const { return rankBox_->currentIndex(); }
 
 void GainsTable::Redraw() {
@@ -98,11 +109,26 @@ void GainsTable::Redraw() {
       item->setText(text);
     };
     set(0, Q(convert::NumberToText(gain.points)));
-    for (std::size_t k = 0; k < gain.figures.size(); ++k) {
-      set(kFirstFigure + static_cast<int>(k), Cell(gain.figures[k]));
+    for (int column = kFirstFigure; column < table_->columnCount(); ++column) {
+      const sheet::GainFigure& figure = gain.figures[static_cast<std::size_t>(FigureAt(column))];
+      set(column, Cell(figure));
+      table_->item(row, column)
+          ->setToolTip(
+              Tr("%1、1 ポイントあたり %2")
+                  .arg(Q(sheet::SignedText(figure.change)), Q(sheet::SignedText(figure.perPoint))));
     }
   }
   table_->setVerticalHeaderLabels(rows);
+  // The figure the rows are ranked by stands first, in bold.
+  QStringList headings{Tr("ポイント")};
+  for (int column = kFirstFigure; column < table_->columnCount(); ++column) {
+    headings << Q(kGainFigures[static_cast<std::size_t>(FigureAt(column))]);
+  }
+  table_->setHorizontalHeaderLabels(headings);
+  QTableWidgetItem* ranked = table_->horizontalHeaderItem(kFirstFigure);
+  QFont bold = ranked->font();
+  bold.setBold(true);
+  ranked->setFont(bold);
   table_->resizeColumnsToContents();
 }
 
