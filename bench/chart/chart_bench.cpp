@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
 #include <QApplication>
@@ -19,7 +18,6 @@
 #include "sheet/form1.h"
 #include "toolkit/qt/chart_window.h"
 #include "toolkit/qt/form_view.h"
-#include "toolkit/qt/window_look.h"
 
 namespace varneth::bench {
 namespace {
@@ -102,13 +100,3 @@ BENCHMARK(RedrawnAfterAClick)
 
 }  // namespace
 }  // namespace varneth::bench
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-  QApplication app(argc, argv);
-  varneth::view::InstallWindowLook();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -6,7 +6,6 @@
 #include <sys/resource.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -19,7 +18,6 @@
 
 #include "sheet/form1.h"
 #include "toolkit/qt/form_view.h"
-#include "toolkit/qt/window_look.h"
 
 namespace varneth::bench {
 namespace {
@@ -124,13 +122,3 @@ BENCHMARK(TypeLetter)->Arg(2)->Arg(20)->UseManualTime()->Unit(benchmark::kMillis
 
 }  // namespace
 }  // namespace varneth::bench
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
-  QApplication app(argc, argv);
-  varneth::view::InstallWindowLook();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
