@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
 #include <QScatterSeries>
@@ -189,6 +190,24 @@ TEST_F(ChartWindowTest, AClickInThePlannersWindowRedrawsTheChartBeforeTheNextFra
   for (std::size_t k = 0; k < otherBefore.size(); ++k) {
     EXPECT_EQ(chart.Lines()[1][k].shown, otherBefore[k].shown);
   }
+}
+
+TEST_F(ChartWindowTest, ARangeThatCannotBeDrawnSaysWhatARangeMustBe) {
+  ChartPanel& chart = Opened(ChartWindow::Tab::Chart).Chart();
+  for (const auto& [from, to] : {std::pair{10, 5}, std::pair{0, 10000}}) {
+    chart.SetRange(from, to);
+    for (int c = 0; c < data::kColumns; ++c) {
+      EXPECT_TRUE(chart.Lines()[static_cast<std::size_t>(c)].empty()) << from << " " << to;
+      EXPECT_TRUE(ValuesDrawn(chart.SeriesOf(c)).empty()) << from << " " << to;
+    }
+    bool told = false;
+    for (const QLabel* label : chart.findChildren<QLabel*>()) {
+      told = told || label->text().startsWith(QStringLiteral("この範囲は描けません"));
+    }
+    EXPECT_TRUE(told) << from << " " << to;
+  }
+  chart.SetRange(1, 10);
+  EXPECT_EQ(chart.Lines()[0].size(), 10u);
 }
 
 TEST_F(ChartWindowTest, TheCsvHoldsWhatTheDriversCurvePrints) {

@@ -24,6 +24,7 @@
 #include <QValueAxis>
 
 #include "convert/convert.h"
+#include "sheet/curve.h"
 #include "sheet/export_file.h"
 #include "sheet/form1.h"
 #include "toolkit/q_string.h"
@@ -253,7 +254,11 @@ void ChartPanel::Redraw() {
                     .arg(ColumnName(c), Q(input.label), Number(now.input), Q(figure.label),
                          Number(now.figure));
   }
-  standing_->setText(refused ? Tr("描けません: %1").arg(Q(*refused)) : standing.join(Tr(" / ")));
+  // The headless reasons are the driver's; the player reads what the range must be.
+  standing_->setText(
+      refused
+          ? Tr("この範囲は描けません (始めは終わり以下、%1 点まで)").arg(sheet::kMostCurvePoints)
+          : standing.join(Tr(" / ")));
   if (!(low <= high)) {
     low = 0;
     high = 1;
