@@ -71,6 +71,25 @@ if [ -x "$memo" ]; then
     grep -E '^(Benchmark|.*_median)'
 fi
 
+chart="$build/bench/chart/varneth_chart_bench"
+if [ -x "$chart" ]; then
+  # The chart window in the real widgets, offscreen: opened, and redrawn after a click.
+  echo
+  "$chart" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv 2>/dev/null | awk -F, '
+    $1 ~ /_median"$/ {
+      name = $1; gsub(/"/, "", name); sub(/_median$/, "", name); sub(/\/manual_time$/, "", name)
+      time[name] = $3
+    }
+    END {
+      printf "chart window opened and painted: %.1f ms (target <= 100 ms): %s\n",
+             time["ChartOpened"], time["ChartOpened"] <= 100 ? "met" : "MISSED"
+      printf "chart redrawn and painted after a click: %.2f ms (target <= 16 ms): %s\n",
+             time["RedrawnAfterAClick/gains:0"], time["RedrawnAfterAClick/gains:0"] <= 16 ? "met" : "MISSED"
+      printf "table of the next points redrawn after a click: %.2f ms\n", time["RedrawnAfterAClick/gains:1"]
+    }'
+fi
+
 if [ -f "$here/bench/startup.sh" ]; then
   echo
   sh "$here/bench/startup.sh" "$build"

@@ -84,6 +84,12 @@ double PointsOf(int field, double from, double to) {
 
 std::string_view GainFieldName(int field) { return kFieldNames[field]; }
 
+std::string SignedText(const std::optional<double>& change) {
+  if (!change) return "-";
+  const std::string text = convert::NumberToText(*change);
+  return *change > 0 ? "+" + text : text;
+}
+
 std::vector<Gain> GainsOf(Probe& probe, int column) {
   probe.Follow();
   const Form1& twin = probe.Outcome();

@@ -44,6 +44,9 @@ struct Gain {
 // "LV", "STR" .. "LUK".
 std::string_view GainFieldName(int field);
 
+// A change as the table and the driver show it: "+6", "-0.5", "0"; "-" for none.
+std::string SignedText(const std::optional<double>& change);
+
 // Follows the form with the probe, then every field and step in turn: the level, then STR to
 // LUK, each +1 then +10.
 std::vector<Gain> GainsOf(Probe& probe, int column);

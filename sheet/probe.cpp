@@ -48,6 +48,10 @@ void Probe::GiveBack() {
 
 std::optional<std::string> Probe::Try(const std::vector<UserAction>& actions) {
   GiveBack();
+  return TryFurther(actions);
+}
+
+std::optional<std::string> Probe::TryFurther(const std::vector<UserAction>& actions) {
   messages_.clear();
   for (const UserAction& action : actions) {
     if (ActsOnFiles(action)) return "acts on files or folders: " + action.name;

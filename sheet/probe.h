@@ -32,6 +32,9 @@ class Probe {
   // one cannot be done (the ones after it are not run). An action on files or folders is
   // refused before anything runs.
   std::optional<std::string> Try(const std::vector<UserAction>& actions);
+  // Runs the actions on the twin as the last question left it: a walk of steps, each point
+  // the one before and one more press.
+  std::optional<std::string> TryFurther(const std::vector<UserAction>& actions);
 
   // The window as the last question left it, and the message boxes it showed, in order.
   const Form1& Outcome() const { return *twin_; }

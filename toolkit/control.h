@@ -53,14 +53,19 @@ struct StateCopy;  // toolkit/state_copy.h
 class Observed {
  public:
   void SetObserver(Handler observer) { observer_ = std::move(observer); }
+  // A second listener, told after the observer: a tool window beside the view (the chart)
+  // that follows the form without taking the widget's observer.
+  void SetWatcher(Handler watcher) { watcher_ = std::move(watcher); }
 
  protected:
   void Changed() const {
     if (observer_) observer_();
+    if (watcher_) watcher_();
   }
 
  private:
   Handler observer_;
+  Handler watcher_;
 };
 
 class Control : public Observed {

@@ -38,6 +38,7 @@
 #include "toolkit/q_string.h"
 #include "toolkit/state_copy.h"
 #include "view/controls/geometry.h"
+#include "view/features/chart_window.h"
 #include "view/features/column_menu.h"
 #include "view/features/comparison_marks.h"
 #include "view/features/comparison_tints.h"
@@ -56,6 +57,7 @@ class ColumnToolsTest : public WindowTest {
     tips = new WhatIfTips(*view, *form);
     tints = new ComparisonTints(*view, *form, settings);
     menu = new ColumnMenu(*view, *form, *tints);
+    AddChartCommands(*view, *form, settings, *menu);
   }
 
   // The Knight: job level 10, STR 50, in column 0.
@@ -183,14 +185,16 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
   }
   EXPECT_EQ(
       commands,
-      (QStringList{QStringLiteral("列 2|"), QString(), QStringLiteral("列 1 へコピー|Ctrl+Shift+1"),
-                   QStringLiteral("列 3 へコピー|Ctrl+Shift+3"), QString(),
-                   QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
-                   QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
-                   QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
-                   QStringLiteral("比較表示|Ctrl+Shift+K"), QString(),
-                   QStringLiteral("元に戻す|Ctrl+Z"), QStringLiteral("やり直す|Ctrl+Shift+Z"),
-                   QStringLiteral("前回の終了時に戻す|"), QString(), QStringLiteral("キー操作|")}));
+      (QStringList{
+          QStringLiteral("列 2|"), QString(), QStringLiteral("列 1 へコピー|Ctrl+Shift+1"),
+          QStringLiteral("列 3 へコピー|Ctrl+Shift+3"), QString(),
+          QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
+          QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
+          QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
+          QStringLiteral("比較表示|Ctrl+Shift+K"), QString(), QStringLiteral("元に戻す|Ctrl+Z"),
+          QStringLiteral("やり直す|Ctrl+Shift+Z"), QStringLiteral("前回の終了時に戻す|"), QString(),
+          QStringLiteral("グラフ|Ctrl+Shift+G"), QStringLiteral("次のポイントの効果|Ctrl+Shift+N"),
+          QString(), QStringLiteral("キー操作|")}));
   // A right click anywhere in column 2, on a field or on the bare window, is in column 2.
   EXPECT_EQ(menu->ColumnAt(*WidgetOf("Text1", 8), QPoint(2, 2)), 1);
   EXPECT_EQ(menu->ColumnAt(*view, QPoint(ToPixels(4500), ToPixels(6000))), 1);

@@ -68,6 +68,7 @@ constexpr Verb kVerbs[] = {
     {"paste", 1, Rest::Text, Paste},              // paste C CODE
     {"answer", 1, Rest::None, AnswerNext},        // answer yes|no
     {"curve", 6, Rest::None, Curve},              // curve INPUT I OUTPUT J FROM TO
+    {"bonuscurve", 5, Rest::None, BonusCurve},    // bonuscurve I OUTPUT J FROM TO
     {"gains", 1, Rest::None, Gains},              // gains C
     {"undo", 0, Rest::None, Undo},                // undo
     {"redo", 0, Rest::None, Redo},                // redo

@@ -1,11 +1,12 @@
-// The verbs that ask many what-ifs at once: a figure over the values of a field (curve) and
-// what the next points of a column give (gains).
+// The verbs that ask many what-ifs at once: a figure over the values of a field (curve) or of
+// an extra bonus (bonuscurve), and what the next points of a column give (gains).
 
 #include <charconv>
 #include <string>
 
 #include "convert/convert.h"
 #include "data/column_layout.h"
+#include "sheet/chart_series.h"
 #include "sheet/curve.h"
 #include "sheet/form1.h"
 #include "sheet/gains.h"
@@ -24,13 +25,6 @@ std::optional<T> Whole(std::string_view word) {
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (ec != std::errc() || end != word.data() + word.size() || word.empty()) return std::nullopt;
   return value;
-}
-
-// "+6", "-0.5", "0"; "-" for no number.
-std::string Signed(const std::optional<double>& value) {
-  if (!value) return "-";
-  const std::string text = convert::NumberToText(*value);
-  return *value > 0 ? "+" + text : text;
 }
 
 }  // namespace
@@ -73,6 +67,42 @@ Result Curve(const Call& call) {
   return std::nullopt;
 }
 
+Result BonusCurve(const Call& call) {
+  const std::optional<int> bonus = Whole<int>(call.words[0]);
+  if (!bonus || *bonus < 0 || *bonus >= data::kColumns * data::kStats)
+    return ScriptError{"no extra bonus Label6(" + std::string(call.words[0]) + ")"};
+  const int column = *bonus / data::kStats;
+  const std::optional<int> outputIndex = Whole<int>(call.words[2]);
+  const sheet::ChartFigure* figure = nullptr;
+  for (const sheet::ChartFigure& f : sheet::ChartFigures()) {
+    if (f.name == call.words[1] && outputIndex == f.perColumn * column + f.slot) figure = &f;
+  }
+  if (figure == nullptr) {
+    return ScriptError{"not a figure of column " + std::to_string(column) + ": " +
+                       std::string(call.words[1]) + "(" + std::string(call.words[2]) + ")"};
+  }
+  const std::optional<std::int64_t> from = Whole<std::int64_t>(call.words[3]);
+  const std::optional<std::int64_t> to = Whole<std::int64_t>(call.words[4]);
+  if (!from || !to) {
+    return ScriptError{"bonuscurve takes two whole numbers: " + std::string(call.words[3]) + " " +
+                       std::string(call.words[4])};
+  }
+  const sheet::ChartInput* input = nullptr;
+  for (const sheet::ChartInput& i : sheet::kChartInputs) {
+    if (i.stepped && i.slot == *bonus % data::kStats) input = &i;
+  }
+  sheet::Probe probe(call.form);
+  std::vector<sheet::ChartPoint> points;
+  if (const auto refused = sheet::TraceChart(probe, column, *input, *figure, *from, *to, points)) {
+    return ScriptError{"bonuscurve: " + *refused};
+  }
+  for (const sheet::ChartPoint& point : points) {
+    call.out << "Curve Label6(" << *bonus << ")=" << point.value << ' ' << call.words[1] << '('
+             << *outputIndex << ")=" << Escape(point.shown) << '\n';
+  }
+  return std::nullopt;
+}
+
 Result Gains(const Call& call) {
   const std::optional<int> c = Whole<int>(call.words[0]);
   if (!c || *c < 0 || *c >= data::kColumns)
@@ -84,8 +114,8 @@ Result Gains(const Call& call) {
     for (std::size_t k = 0; k < gain.figures.size(); ++k) {
       const sheet::GainFigure& figure = gain.figures[k];
       call.out << ' ' << sheet::kGainFigures[k] << '=' << Escape(figure.before) << "→"
-               << Escape(figure.after) << '(' << Signed(figure.change) << ','
-               << Signed(figure.perPoint) << ')';
+               << Escape(figure.after) << '(' << sheet::SignedText(figure.change) << ','
+               << sheet::SignedText(figure.perPoint) << ')';
     }
     call.out << '\n';
   }

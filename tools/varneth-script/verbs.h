@@ -55,6 +55,9 @@ Result Paste(const Call& call);
 Result AnswerNext(const Call& call);
 // curve INPUT I OUTPUT J FROM TO: what OUTPUT(J) shows for each value typed into INPUT(I).
 Result Curve(const Call& call);
+// bonuscurve I OUTPUT J FROM TO: what the figure OUTPUT(J) of Label6(I)'s column shows for each
+// value its "+" and "-" step the extra bonus Label6(I) to.
+Result BonusCurve(const Call& call);
 // gains C: what one and ten more of the level and each stat would give in column C.
 Result Gains(const Call& call);
 // Take back the last change to the builds, or bring back the last one taken back.

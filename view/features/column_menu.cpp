@@ -55,11 +55,21 @@ ColumnMenu::ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tint
 
 QAction* ColumnMenu::Command(const QString& text, const QKeySequence& keys,
                              void (ColumnMenu::*run)()) {
+  return Bind(text, keys, [this, run] { (this->*run)(); });
+}
+
+QAction* ColumnMenu::Bind(const QString& text, const QKeySequence& keys,
+                          std::function<void()> run) {
   auto* action = new QAction(text, &view_);
   action->setShortcut(keys);
-  QObject::connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+  QObject::connect(action, &QAction::triggered, this, std::move(run));
   view_.addAction(action);
   return action;
+}
+
+void ColumnMenu::AddTool(const QString& text, const QKeySequence& keys,
+                         std::function<void(int)> run) {
+  tools_.push_back(Bind(text, keys, [this, run] { run(Column()); }));
 }
 
 std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
@@ -81,6 +91,8 @@ std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
   menu->addSeparator();
   AddUndoCommands(*menu, form_, [this] { tints_.Refresh(); });
   menu->addSeparator();
+  for (QAction* tool : tools_) menu->addAction(tool);
+  if (!tools_.empty()) menu->addSeparator();
   menu->addAction(keyHelp_);
   return menu;
 }

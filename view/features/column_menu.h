@@ -7,8 +7,10 @@
 // help ("キー操作").
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QObject>
 #include <QPoint>
@@ -34,6 +36,9 @@ class ColumnMenu final : public QObject {
   std::unique_ptr<QMenu> MenuFor(int column);
   // The column of a point of the widget, -1 outside the columns.
   int ColumnAt(const QWidget& widget, const QPoint& at) const;
+  // A command of a tool beside the menu (the chart), with its shortcut, shown above the key
+  // help; it runs with the menu's column, or the focused control's (-1 outside the columns).
+  void AddTool(const QString& text, const QKeySequence& keys, std::function<void(int)> run);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +48,7 @@ class ColumnMenu final : public QObject {
   // keyboard; false outside the columns.
   bool Open(QWidget& widget, std::optional<QPoint> pointer);
   QAction* Command(const QString& text, const QKeySequence& keys, void (ColumnMenu::*run)());
+  QAction* Bind(const QString& text, const QKeySequence& keys, std::function<void()> run);
   int Column() const;
   void CopyToColumn(int target);
   void CopyCode();
@@ -60,6 +66,7 @@ class ColumnMenu final : public QObject {
   QAction* makeBase_ = nullptr;
   QAction* compare_ = nullptr;
   QAction* keyHelp_ = nullptr;
+  std::vector<QAction*> tools_;
 };
 
 }  // namespace varneth::view

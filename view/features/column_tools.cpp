@@ -1,6 +1,7 @@
 #include "view/features/column_tools.h"
 
 #include "view/controls/form_view.h"
+#include "view/features/chart_window.h"
 #include "view/features/column_menu.h"
 #include "view/features/comparison_tints.h"
 #include "view/features/undo_keys.h"
@@ -11,7 +12,8 @@ namespace varneth::view {
 void InstallColumnTools(FormView& view, sheet::Form1& form, QSettings& settings) {
   new WhatIfTips(view, form);
   new UndoKeys(view, form);
-  new ColumnMenu(view, form, *new ComparisonTints(view, form, settings));
+  auto* menu = new ColumnMenu(view, form, *new ComparisonTints(view, form, settings));
+  AddChartCommands(view, form, settings, *menu);
 }
 
 }  // namespace varneth::view

@@ -32,6 +32,8 @@ inline constexpr KeyHelpRow kKeyHelp[] = {
     {"Ctrl+Shift+V", "共有コードをこの列に貼り付け", "Ctrl+Shift+V", ""},
     {"Ctrl+Shift+B", "この列を比較の基準にする", "Ctrl+Shift+B", ""},
     {"Ctrl+Shift+K", "比較表示のオン、オフ", "Ctrl+Shift+K", ""},
+    {"Ctrl+Shift+G", "グラフを開く (3 列の値を入力ごとに描く)", "Ctrl+Shift+G", ""},
+    {"Ctrl+Shift+N", "この列の次のポイントの効果を開く", "Ctrl+Shift+N", ""},
     {"0〜9 . + - * / % ^ = Enter", "電卓のそのキーを押す", "",
      "0 1 2 3 4 5 6 7 8 9 . + - * / % ^ = Enter"},
     {"Esc、Delete", "電卓の CA、C を押す", "", "Escape Delete"},

@@ -1,0 +1,20 @@
+// The main() of the benchmarks over real widgets: an application on the offscreen platform
+// (unless another is set) with the window's look, then Google Benchmark.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include <QApplication>
+
+#include "view/controls/window_look.h"
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", /*overwrite=*/0);
+  QApplication app(argc, argv);
+  varneth::view::InstallWindowLook();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
