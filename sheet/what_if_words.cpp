@@ -43,8 +43,8 @@ Label LabelOf(const Form1& form, const Control& c) {
   if (name == "Text2") return {"余り"};
   if (name == "Label2") return {std::string(kStatNames[i % data::kStats]) + " ボーナス"};
   if (name == "Label6") return {std::string(kStatNames[i % data::kStats]) + " 追加"};
-  if (const OutputFigure* figure = OutputFigureOf(name)) {
-    return {std::string(figure->labels[i % figure->perColumn]), figure->lowerIsBetter};
+  if (const OutputFigure* figure = OutputFigureOf(name, i)) {
+    return {std::string(figure->words), figure->lowerIsBetter};
   }
   if (c.GetKind() == Kind::Label) return {"見出し"};  // the target block's, relabelled
   return {NameWithinColumn(form.Controls(), c)};
