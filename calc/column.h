@@ -36,9 +36,10 @@ struct ColumnInputs {
   int weaponPos = -1;                                         // Combo4 list position
   std::string_view weaponText;                                // Combo4 text
   std::string_view weaponSlot;  // WeaponSlotMap(13c + weaponPos - 1) for a weaponPos of 1 .. 13
-  int potion = 4;               // first k whose Option2(4c + k) is selected, else 4
-  int mastery = 0;              // Combo6 list position
-  int element = -1;             // Combo9 list position
+  int potion =
+      data::kSpeedPotions;  // first k whose Option2(4c + k) is selected, else kSpeedPotions
+  int mastery = 0;          // Combo6 list position
+  int element = -1;         // Combo9 list position
   convert::NumberReads sureHit, weaponAtk, flatBonus, def, vitDef;  // Text10, 11, 19, 20, 21
 
   // Every input the same, the readings bit for bit and the texts letter for letter: then

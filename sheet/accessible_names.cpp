@@ -134,7 +134,7 @@ const std::vector<Rule>& Rules() {
       {"Label6", true, OfStat(" 追加ボーナス")},
       {"Frame1", true, Fixed("Lv モード")},
       {"Option1", true, OwnCaption()},
-      {"Text2", true, LabelledBy("Label1", 7)},
+      {"Text2", true, LabelledBy("Label1", data::kLevelAndStats)},  // 余り, after the stats
       {"Command4", true, OwnCaption()},
       {"Combo3", true, Fixed("騎乗")},
       {"Combo4", true, LabelledBy("Label12", 0)},

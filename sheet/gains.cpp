@@ -16,9 +16,6 @@ namespace {
 
 using data::kLevelAndStats;
 
-constexpr int kButtonsPerField = 2;  // Command1: each field's "+", then its "-"
-
-constexpr std::string_view kFieldNames[] = {"LV", "STR", "AGI", "VIT", "INT", "DEX", "LUK"};
 // kGainFigures: the level and the points left in Text1 and Text2, then every output figure.
 constexpr std::size_t kLeadingFields = 2;
 static_assert(kGainFigures.size() == kLeadingFields + kOutputFigures.size());
@@ -52,7 +49,7 @@ std::vector<UserAction> StepActions(int c, int field, bool levelFixed, int step)
   const int presses = step + (field == 0 && !levelFixed ? 1 : 0);
   return std::vector<UserAction>(
       static_cast<std::size_t>(presses),
-      ClickOn("Command1", data::kLevelAndStatButtons * c + kButtonsPerField * field));
+      ClickOn("Command1", data::kLevelAndStatButtons * c + data::kButtonsPerField * field));
 }
 
 // What the step spends: the stat's price, or for the level the negative of what it grants.
@@ -63,7 +60,7 @@ double PointsOf(int field, double from, double to) {
 
 }  // namespace
 
-std::string_view GainFieldName(int field) { return kFieldNames[field]; }
+std::string_view GainFieldName(int field) { return data::kLevelAndStatNames[field]; }
 
 std::vector<Gain> GainsOf(Probe& probe, int column) {
   probe.Follow();
@@ -71,7 +68,7 @@ std::vector<Gain> GainsOf(Probe& probe, int column) {
   // What the twin shows now is the form's state, until the first step runs.
   std::array<std::string, kGainFigures.size()> now;
   for (std::size_t k = 0; k < now.size(); ++k) now[k] = Shown(twin, column, k);
-  std::array<double, std::size(kFieldNames)> numbers{};
+  std::array<double, kLevelAndStats> numbers{};
   for (int field = 0; field < kLevelAndStats; ++field) {
     numbers[static_cast<std::size_t>(field)] = FieldNumber(twin, column, field);
   }

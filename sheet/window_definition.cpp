@@ -24,12 +24,10 @@ using window::ControlRow;
 using data::kColumns;
 using data::kColumnShift;
 
-constexpr std::array<int, kColumns> kLabel1ColumnStart = {0, 9, 19};
-
 int IndexOf(const ControlRow& row, int column) {
   switch (row.indexing) {
     case window::Indexing::Label1Gaps:
-      return kLabel1ColumnStart[static_cast<std::size_t>(column)] + row.slot;
+      return window::kLabel1ColumnStarts[static_cast<std::size_t>(column)] + row.slot;
     case window::Indexing::SwappedAfterColumn0:
       return row.perColumn * column + (column == 0 ? row.slot : 1 - row.slot);
     case window::Indexing::Slot: break;

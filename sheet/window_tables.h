@@ -7,9 +7,11 @@
 // column-0 row plus kColumnShift × c, unless the row sits inside a frame (the frame moves instead)
 // or the control is one of the few that stand elsewhere (ColumnExceptions).
 
+#include <array>
 #include <span>
 #include <string_view>
 
+#include "data/column_layout.h"
 #include "toolkit/control.h"
 
 namespace varneth::sheet::window {
@@ -20,9 +22,12 @@ enum class FontSize : unsigned char { Default, Pt9, Pt975 };
 // How a per-column row turns its slot into the element index of column c.
 enum class Indexing : unsigned char {
   Slot,                 // perColumn × c + slot
-  Label1Gaps,           // Label1 leaves 8, 17 and 18 unused: columns start at 0, 9 and 19
+  Label1Gaps,           // kLabel1ColumnStarts[c] + slot
   SwappedAfterColumn0,  // a pair whose two slots trade their indexes in columns 1 and 2
 };
+
+// Label1 leaves 8, 17 and 18 unused: its columns start at these indexes.
+inline constexpr std::array<int, data::kColumns> kLabel1ColumnStarts = {0, 9, 19};
 
 enum Trait : unsigned {
   kSelected = 1u << 0,     // the option button selected before start-up
