@@ -8,8 +8,8 @@
 // Adding a figure:
 //   1. calc/column.h: an Output for it, in the place the pass writes it; calc/column.cpp
 //      computes it.
-//   2. sheet/window_field_rows.cpp: its field, an Output(...) row; its caption, if it has
-//      one, in sheet/window_check_box_and_label_rows.cpp.
+//   2. sheet/window_field_rows.h: its field, an Output(...) row; its caption, if it has
+//      one, in sheet/window_check_box_and_label_rows.h.
 //   3. sheet/form1.h and form1.cpp: the field's array, declared and bound.
 //   4. Here: its row, in the order of Output.
 

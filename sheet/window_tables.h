@@ -1,13 +1,15 @@
 #pragma once
 // The rows Form1 is built from: the top bar, the inputs and the output fields in
-// window_field_rows.cpp, the check boxes and static labels in
-// window_check_box_and_label_rows.cpp, the workspace panel in window_panel_table.cpp. A row is
+// window_field_rows.h, the check boxes and static labels in window_check_box_and_label_rows.h,
+// the workspace panel in window_panel_rows.h; window_rows.cpp checks at build time that no
+// control stands in them twice. A row is
 // either one control of the top bar or the workspace panel, or one slot of a per-column array,
 // which BuildWindow creates once for each column: the element of column c has the left edge of the
 // column-0 row plus kColumnShift × c, unless the row sits inside a frame (the frame moves instead)
 // or the control is one of the few that stand elsewhere (ColumnExceptions).
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -72,6 +74,15 @@ std::span<const Placement> ColumnExceptions();
 std::span<const ControlRow> WorkspacePanelRows();
 
 // The index of a per-column row's element in column c.
-int ElementIndex(const ControlRow& row, int column);
+constexpr int ElementIndex(const ControlRow& row, int column) {
+  switch (row.indexing) {
+    case Indexing::Label1Gaps:
+      return kLabel1ColumnStarts[static_cast<std::size_t>(column)] + row.slot;
+    case Indexing::SwappedAfterColumn0:
+      return row.perColumn * column + (column == 0 ? row.slot : 1 - row.slot);
+    case Indexing::Slot: break;
+  }
+  return row.perColumn * column + row.slot;
+}
 
 }  // namespace varneth::sheet::window
