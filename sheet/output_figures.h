@@ -11,7 +11,8 @@
 //   2. sheet/window_field_rows.h: its field, an Output(...) row; its caption, if it has
 //      one, in sheet/window_check_box_and_label_rows.h.
 //   3. sheet/form1.h and form1.cpp: the field's array, declared and bound.
-//   4. Here: its row, in the order of Output.
+//   4. Here: its row, in the order of Output; and its word in the gains table's kGainFigures
+//      (sheet/gains.h), which a static_assert in sheet/gains.cpp asks for.
 
 #include <array>
 #include <cstddef>
