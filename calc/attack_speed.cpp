@@ -8,7 +8,7 @@
 namespace varneth::calc {
 
 std::optional<double> WeaponAspdBaseOf(int weaponPos, std::string_view slot) {
-  if (weaponPos < 1) return 200;
+  if (weaponPos < 1) return kTopAttackSpeed;
   if (weaponPos > data::kWeaponSlots) return std::nullopt;
   const std::optional<std::int32_t> index = convert::StrictInt32(slot);
   if (!index || *index < 0 || *index >= static_cast<int>(data::WeaponAspdBase.size())) {
@@ -18,11 +18,12 @@ std::optional<double> WeaponAspdBaseOf(int weaponPos, std::string_view slot) {
 }
 
 double AttackSpeed(const AttackSpeedInputs& in, const CheckValues& c) {
-  double a = (((250 - in.speedAgi) - in.speedDex / 4) / 250) * (200 - in.weaponBase);
-  // The buff factor may fall below 0 with every buff ticked; the speed then exceeds 200.
-  a = 200 - ((((1 - c[kTwoHandQuicken] * 0.3) - in.potionRate) - c[kSelfAdrenaline] * 0.3) -
-             c[kOtherAdrenaline] * 0.25) *
-                a;
+  double a = (((250 - in.speedAgi) - in.speedDex / 4) / 250) * (kTopAttackSpeed - in.weaponBase);
+  // The buff factor may fall below 0 with every buff ticked; the speed then exceeds the top.
+  a = kTopAttackSpeed -
+      ((((1 - c[kTwoHandQuicken] * 0.3) - in.potionRate) - c[kSelfAdrenaline] * 0.3) -
+       c[kOtherAdrenaline] * 0.25) *
+          a;
   a = a / in.cavalryDivisor;
   return ReadBack({a, convert::Pattern::Fix0_2});
 }

@@ -43,4 +43,9 @@ inline constexpr int kMagicMode = 32;   // damage mode of the target block
 
 using CheckValues = std::array<int, kMagicMode + 1>;
 
+// What a buff adds for each step of its box's Value: "ブレス10" to STR, INT and DEX, "速度10"
+// to AGI.
+inline constexpr double kBlessBonus = 10;
+inline constexpr double kSpeed10Bonus = 12;
+
 }  // namespace varneth::calc

@@ -37,7 +37,7 @@ std::optional<StatValues> ReadLenient(const ColumnInputs& in) {
   if (in.jobLevel < 0) return std::nullopt;
   StatValues v;
   v.baseLevel = in.stats[0].leading;
-  for (int s = 0; s < 6; ++s) {
+  for (int s = 0; s < data::kStats; ++s) {
     const std::optional<std::int16_t> bonus = data::JobBonus(in.job, in.jobLevel, s);
     if (!bonus) return std::nullopt;
     v.jobBonus[s] = *bonus;
@@ -73,34 +73,34 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
       {strict->level, strict->vit, strict->intel, v.jobBonus[kVit], v.jobBonus[kInt], v.extra[kVit],
        v.extra[kInt], data::JobHpFactor[in.job], data::JobSpFactor[in.job]},
       c);
-  out.hp = {hpSp.maxHp};
-  out.sp = {hpSp.maxSp};
+  out[Output::kHp] = {hpSp.maxHp};
+  out[Output::kSp] = {hpSp.maxSp};
   const double hit = Hit(v, c);
-  out.flee = {Flee(v, c)};
-  out.hit = {hit};
+  out[Output::kFlee] = {Flee(v, c)};
+  out[Output::kHit] = {hit};
   const double magicInt = MagicInt(v, strict->intExtra, c);
   const MatkRange matk = Matk(magicInt, c[kStaff]);
-  out.matkLow = {matk.low};
-  out.matkHigh = {matk.high};
+  out[Output::kMatkLow] = {matk.low};
+  out[Output::kMatkHigh] = {matk.high};
   const double atk = Atk(AttackStr(v, strict->strExtra, c));
-  out.atk = {atk};
+  out[Output::kAtk] = {atk};
   const double crit = CritRate(v, c, in.weaponText);
-  out.crit = {crit};
+  out[Output::kCrit] = {crit};
   const double speedDex = SpeedDex(v, c);
   const double attackSpeed =
       AttackSpeed({*weaponBase, SpeedAgi(v, c), speedDex, data::SpeedPotionRate[in.potion],
                    data::CavalryAspdDivisor[in.cavalry]},
                   c);
-  out.attackSpeed = {attackSpeed};
-  out.castTime = {CastTime(speedDex, c), convert::Pattern::Fix0_3};
-  out.spRegen = {SpRegen(magicInt, hpSp.buffedSp, c)};
-  out.hpRegen = {HpRegen(strict->vitExtra, strict->vit, v.jobBonus[kVit], hpSp.rawHp, c)};
+  out[Output::kAttackSpeed] = {attackSpeed};
+  out[Output::kCastTime] = {CastTime(speedDex, c), convert::Pattern::Fix0_3};
+  out[Output::kSpRegen] = {SpRegen(magicInt, hpSp.buffedSp, c)};
+  out[Output::kHpRegen] = {HpRegen(strict->vitExtra, strict->vit, v.jobBonus[kVit], hpSp.rawHp, c)};
 
   DamageInputs damage;
   damage.magicMode = c[kMagicMode];
-  damage.hit = ReadBack(out.hit);
-  damage.matkLow = ReadBack(out.matkLow);
-  damage.matkHigh = ReadBack(out.matkHigh);
+  damage.hit = ReadBack(out[Output::kHit]);
+  damage.matkLow = ReadBack(out[Output::kMatkLow]);
+  damage.matkHigh = ReadBack(out[Output::kMatkHigh]);
   damage.baseLevel = v.baseLevel;
   damage.speedDex = speedDex;
   damage.atk = atk;
@@ -114,7 +114,7 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
   damage.flatBonus = in.flatBonus.leading;
   damage.def = in.def.leading;
   damage.vitDef = in.vitDef.leading;
-  out.damage = DamageFigure(damage);
+  out[Output::kDamage] = DamageFigure(damage);
   return result;
 }
 

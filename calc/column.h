@@ -11,6 +11,7 @@
 // Cn is the Value (0, 1 or 2) of the check box Check<n> (C9 is "集中力向上").
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -18,24 +19,27 @@
 #include "calc/stat_sums.h"
 #include "convert/figure.h"
 #include "convert/number_reads.h"
+#include "data/column_layout.h"
 
 namespace varneth::calc {
 
 // The texts are views of the controls' own texts: they live as long as the call that reads them.
 // The number fields come with their readings (a text given there is read on the spot).
 struct ColumnInputs {
-  int job = -1;                                    // Combo1 list position (-1 none)
-  int jobLevel = -1;                               // Combo2 list position
-  std::array<convert::NumberReads, 7> stats;       // Text1(7c + 0 .. 6): level, STR .. LUK
-  std::array<convert::NumberReads, 6> extraBonus;  // Label6(6c + 0 .. 5) captions
-  CheckValues check{};                             // check[n] = Value of Check<n>(c)
-  int cavalry = -1;                                // Combo3 list position
-  int weaponPos = -1;                              // Combo4 list position
-  std::string_view weaponText;                     // Combo4 text
+  int job = -1;       // Combo1 list position (-1 none)
+  int jobLevel = -1;  // Combo2 list position
+  std::array<convert::NumberReads, data::kLevelAndStats>
+      stats;  // Text1(7c + 0 .. 6): level, STR .. LUK
+  std::array<convert::NumberReads, data::kStats> extraBonus;  // Label6(6c + 0 .. 5) captions
+  CheckValues check{};                                        // check[n] = Value of Check<n>(c)
+  int cavalry = -1;                                           // Combo3 list position
+  int weaponPos = -1;                                         // Combo4 list position
+  std::string_view weaponText;                                // Combo4 text
   std::string_view weaponSlot;  // WeaponSlotMap(13c + weaponPos - 1) for a weaponPos of 1 .. 13
-  int potion = 4;               // first k whose Option2(4c + k) is selected, else 4
-  int mastery = 0;              // Combo6 list position
-  int element = -1;             // Combo9 list position
+  int potion =
+      data::kSpeedPotions;  // first k whose Option2(4c + k) is selected, else kSpeedPotions
+  int mastery = 0;          // Combo6 list position
+  int element = -1;         // Combo9 list position
   convert::NumberReads sureHit, weaponAtk, flatBonus, def, vitDef;  // Text10, 11, 19, 20, 21
 
   // Every input the same, the readings bit for bit and the texts letter for letter: then
@@ -43,12 +47,32 @@ struct ColumnInputs {
   friend bool operator==(const ColumnInputs&, const ColumnInputs&) = default;
 };
 
-// Something for each output of a column, in the order the pass writes them.
+// The figures a pass computes, in the order it writes them.
+enum class Output : unsigned char {
+  kHp,
+  kSp,
+  kFlee,
+  kHit,
+  kMatkLow,
+  kMatkHigh,
+  kAtk,
+  kCrit,
+  kAttackSpeed,
+  kCastTime,
+  kSpRegen,
+  kHpRegen,
+  kDamage,
+};
+inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(Output::kDamage) + 1;
+
+// Something for each output of a column: the job bonus labels, then one for each Output.
 template <class Field, class Label = Field>
 struct PerOutput {
-  std::array<Label, 6> jobBonusLabels;  // Label2(6c + s)
-  Field hp, sp, flee, hit, matkLow, matkHigh, atk, crit, attackSpeed, castTime, spRegen, hpRegen,
-      damage;
+  std::array<Label, data::kStats> jobBonusLabels;  // Label2(6c + s)
+  std::array<Field, kOutputCount> figures;
+
+  Field& operator[](Output o) { return figures[static_cast<std::size_t>(o)]; }
+  const Field& operator[](Output o) const { return figures[static_cast<std::size_t>(o)]; }
 };
 
 // The figures to show. The VIT job bonus label (index 2) has none: it keeps what the job

@@ -1,5 +1,6 @@
 #include "calc/damage.h"
 
+#include "calc/attack_speed.h"
 #include "convert/convert.h"
 #include "data/tables.h"
 
@@ -41,7 +42,7 @@ double PhysicalDamage(const DamageInputs& in, double hitRate) {
   const double cr = in.critRate > 100 ? 100 : in.critRate;
   double damage = normal * (1 - cr / 100) + critical * cr / 100;
   // 50 / (200 - speed) turns one attack into damage per second.
-  damage = in.attackSpeed == 200 ? 0 : damage * 50 / (200 - in.attackSpeed);
+  damage = in.attackSpeed == kTopAttackSpeed ? 0 : damage * 50 / (kTopAttackSpeed - in.attackSpeed);
   return damage * in.elementRate / 100;
 }
 

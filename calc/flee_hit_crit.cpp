@@ -13,12 +13,12 @@ constexpr int kKatar = 11;  // weapon type id
 
 double Flee(const StatValues& v, const CheckValues& c) {
   return v.baseLevel + v.base[kAgi] + v.jobBonus[kAgi] + v.extra[kAgi] + 20 * c[kXylophone] +
-         30 * c[kFlee30] + 12 * c[kSpeed10] + ConcentrationShare(v, kAgi, c, 0.12) +
+         30 * c[kFlee30] + kSpeed10Bonus * c[kSpeed10] + ConcentrationShare(v, kAgi, c, 0.12) +
          20 * c[kWeaponResearch];
 }
 
 double Hit(const StatValues& v, const CheckValues& c) {
-  return v.baseLevel + v.base[kDex] + v.jobBonus[kDex] + v.extra[kDex] + 10 * c[kBless] +
+  return v.baseLevel + v.base[kDex] + v.jobBonus[kDex] + v.extra[kDex] + kBlessBonus * c[kBless] +
          10 * c[kOwl] + 10 * c[kEagle] + ConcentrationShare(v, kDex, c, 0.12);
 }
 

@@ -8,6 +8,7 @@
 
 #include "calc/checks.h"
 #include "convert/figure.h"
+#include "data/column_layout.h"
 
 namespace varneth::calc {
 
@@ -22,10 +23,10 @@ inline constexpr int kLuk = 5;
 // What the lenient reads give: a text that does not begin with a number counts as 0. The
 // symbols are those of calc/column.h.
 struct StatValues {
-  double baseLevel = 0;                    // L'
-  std::array<double, 6> base{};            // B_s, the stat fields
-  std::array<double, 6> extra{};           // A_s, the extra bonus captions
-  std::array<std::int16_t, 6> jobBonus{};  // J_s, the job bonus looked up
+  double baseLevel = 0;                               // L'
+  std::array<double, data::kStats> base{};            // B_s, the stat fields
+  std::array<double, data::kStats> extra{};           // A_s, the extra bonus captions
+  std::array<std::int16_t, data::kStats> jobBonus{};  // J_s, the job bonus looked up
 };
 
 // floor((J_s + B_s) x (C9 x share)): "集中力向上" adds 0.12 of AGI or DEX to the labels,
@@ -34,8 +35,8 @@ double ConcentrationShare(const StatValues& v, int s, const CheckValues& c, doub
 
 // The figures of `Label2`(6c + s). Index kVit has none: the pass leaves the VIT label as the
 // job level selection wrote it.
-std::array<std::optional<convert::Figure>, 6> JobBonusLabels(const StatValues& v,
-                                                             const CheckValues& c);
+std::array<std::optional<convert::Figure>, data::kStats> JobBonusLabels(const StatValues& v,
+                                                                        const CheckValues& c);
 
 double SpeedAgi(const StatValues& v, const CheckValues& c);
 double SpeedDex(const StatValues& v, const CheckValues& c);

@@ -10,39 +10,47 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/column_layout.h"
+
 namespace varneth::data {
+
+// The last job id the job list offers.
+inline constexpr int kLastJob = 12;
+// The tables by job id hold one empty entry behind the last job.
+inline constexpr std::size_t kJobEntries = kLastJob + 2;
 
 // Indexed by job id, the list position of the job list (0 "Novice", 1..6 first jobs,
 // 7..12 second jobs).
 // clang-format off
-inline constexpr std::array<std::string_view, 14> JobName = {
+inline constexpr std::array<std::string_view, kJobEntries> JobName = {
     "Novice",   "Swordman", "Thief",   "Archer", "Magician", "Acolyte",    "Marchant",
     "Knight",   "Assasin",  "Hunter",  "Wizerd", "Priest",   "BlackSmith", ""};
 
-// The last job id the job list offers.
-inline constexpr int kLastJob = 12;
-
 // HP growth per base level; the "Novice" factor is exactly 0.
-inline constexpr std::array<double, 14> JobHpFactor = {
+inline constexpr std::array<double, kJobEntries> JobHpFactor = {
     0, 0.7, 0.5, 0.5, 0.3, 0.4, 0.4, 1.5, 1.1, 0.85, 0.55, 0.75, 0.9, 0};
 
 // SP growth per base level, whole numbers held as doubles.
-inline constexpr std::array<double, 14> JobSpFactor = {1, 2, 2, 3, 6, 5, 2, 3, 4, 4, 9, 7, 4, 0};
+inline constexpr std::array<double, kJobEntries> JobSpFactor = {1, 2, 2, 3, 6, 5, 2, 3, 4, 4, 9, 7, 4, 0};
 
 // The top job level: the job level list offers "1" up to it.
-inline constexpr std::array<std::int16_t, 14> JobMaxLevel = {
+inline constexpr std::array<std::int16_t, kJobEntries> JobMaxLevel = {
     10, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 0};
 
-// Indexed by weapon type id; the weapon lists show the usable ones in this order.
-inline constexpr std::array<std::string_view, 14> WeaponTypeName = {
+inline constexpr int WeaponTypeCount = 13;
+// A column's WeaponSlotMap holds a slot for every weapon type its job may use.
+static_assert(kWeaponSlots == WeaponTypeCount);
+
+// Indexed by weapon type id, with one empty entry behind the last type; the weapon lists show
+// the usable ones in this order.
+inline constexpr std::array<std::string_view, WeaponTypeCount + 1> WeaponTypeName = {
     "素手", "短剣", "片手剣", "両手剣", "片手槍", "両手槍", "片手斧",
     "両手斧", "鈍器", "杖", "弓", "カタール", "本", ""};
 
-inline constexpr int WeaponTypeCount = 13;
-
-// Base attack speed per job and weapon type, at 13 x job id + weapon type id; 0 where the
-// job cannot use the type. Bare hands (type 0) is nonzero for every job.
-inline constexpr std::array<std::int16_t, 170> WeaponAspdBase = {
+// Base attack speed per job and weapon type, at WeaponTypeCount x job id + weapon type id, and
+// one entry behind them; 0 where the job cannot use the type. Bare hands (type 0) is nonzero
+// for every job.
+inline constexpr std::array<std::int16_t, WeaponTypeCount * (kLastJob + 1) + 1> WeaponAspdBase = {
     // 素手 短剣 片手剣 両手剣 片手槍 両手槍 片手斧 両手斧 鈍器 杖 弓 カタール 本
     150, 135, 130, 0,   0,   0,   120, 0,   130, 135, 0,   0,   0,    // Novice
     160, 150, 145, 140, 135, 130, 130, 125, 135, 0,   0,   0,   0,    // Swordman
@@ -59,8 +67,9 @@ inline constexpr std::array<std::int16_t, 170> WeaponAspdBase = {
     160, 140, 130, 0,   0,   0,   130, 125, 130, 0,   0,   0,   0,    // BlackSmith
     0};
 
-// Indexed by the checked speed potion option: "0%", "10%", "15%", "20%".
-inline constexpr std::array<double, 5> SpeedPotionRate = {0, 0.10, 0.15, 0.20, 0};
+// Indexed by the checked speed potion option, "0%", "10%", "15%", "20%", and kSpeedPotions
+// where none is checked.
+inline constexpr std::array<double, kSpeedPotions + 1> SpeedPotionRate = {0, 0.10, 0.15, 0.20, 0};
 
 // Indexed by the cavalry list position; the attack speed value is divided by the divisor.
 inline constexpr std::array<std::string_view, 8> CavalryName = {

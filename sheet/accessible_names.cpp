@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "data/column_layout.h"
+#include "sheet/output_figures.h"
 #include "toolkit/shown_text.h"
 #include "toolkit/simple_controls.h"
 
@@ -133,7 +134,7 @@ const std::vector<Rule>& Rules() {
       {"Label6", true, OfStat(" 追加ボーナス")},
       {"Frame1", true, Fixed("Lv モード")},
       {"Option1", true, OwnCaption()},
-      {"Text2", true, LabelledBy("Label1", 7)},
+      {"Text2", true, LabelledBy("Label1", data::kLevelAndStats)},  // 余り, after the stats
       {"Command4", true, OwnCaption()},
       {"Combo3", true, Fixed("騎乗")},
       {"Combo4", true, LabelledBy("Label12", 0)},
@@ -159,21 +160,7 @@ const std::vector<Rule>& Rules() {
       {"Check23", true, Repeats("Check24", " 追加 3")},
       {"Check25", true, Repeats("Check26", " 追加")},
       {"Check32", true, Fixed("魔法ダメージ")},
-      // The outputs.
-      {"Text3", true, [](const Place& p) { return p.CaptionOf("Label3", p.Slot()); }},
-      {"Text15", true, LabelledBy("Label14", 0)},
-      {"Text4", true, LabelledBy("Label4", 0)},
-      {"Text5", true, LabelledBy("Label5", 0)},
-      {"Text14", true, LabelledBy("Label16", 0)},
-      {"Text16", true, LabelledBy("Label18", 0)},
-      {"Text17", true, LabelledBy("Label19", 0)},
-      {"Text18", true, LabelledBy("Label20", 0)},
-      {"Text7", true,
-       [](const Place& p) {
-         return p.CaptionOf("Label7", 0) + (p.Slot() == 0 ? " 下限" : " 上限");
-       }},
-      {"Text8", true, LabelledBy("Label8", 0)},
-      {"Text9", true, Fixed("ダメージ")},
+      // The outputs are named by the figure table (FigureName).
       {"Line2", true, LabelledBy("Label7", 0, " の間の線")},
       // The labels: headings by their captions; the two units and the repeated "Cri" by what
       // they stand beside.
@@ -216,8 +203,17 @@ std::string ByKind(const Registry& controls, const Control& control) {
   }
 }
 
+// An output field by the label that captions it and the words after that.
+std::string FigureName(const Place& place, const OutputFigure& figure) {
+  if (figure.caption.empty()) return std::string(figure.spoken);
+  return place.CaptionOf(figure.caption, figure.captionSlot) + std::string(figure.spoken);
+}
+
 // The name without its column, and whether it is one of a column.
 std::pair<std::string, bool> Named(const Registry& controls, const Control& control) {
+  if (const OutputFigure* figure = OutputFigureOf(control.Name(), control.Index())) {
+    return {FigureName(Place(controls, control, true), *figure), true};
+  }
   const auto& rules = Rules();
   const auto rule = std::find_if(rules.begin(), rules.end(),
                                  [&](const Rule& r) { return r.array == control.Name(); });

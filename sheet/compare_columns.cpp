@@ -34,14 +34,11 @@ FigureStanding Compare(const toolkit::TextBox& base, const toolkit::TextBox& oth
 
 std::vector<FigureStanding> CompareColumns(const Form1& form, int base) {
   std::vector<FigureStanding> standings;
-  for (const OutputFigure& output : kOutputFigures) {
-    const ControlArray<toolkit::TextBox>& array = form.*output.array;
+  for (const OutputFigure& figure : kOutputFigures) {
     for (int c = 0; c < data::kColumns; ++c) {
       if (c == base) continue;
-      for (int k = 0; k < output.perColumn; ++k) {
-        standings.push_back(Compare(*array[output.perColumn * base + k],
-                                    *array[output.perColumn * c + k], output.lowerIsBetter));
-      }
+      standings.push_back(
+          Compare(FieldOf(form, figure, base), FieldOf(form, figure, c), figure.lowerIsBetter));
     }
   }
   return standings;
@@ -49,11 +46,7 @@ std::vector<FigureStanding> CompareColumns(const Form1& form, int base) {
 
 std::vector<const toolkit::TextBox*> ComparedFigures(const Form1& form, int c) {
   std::vector<const toolkit::TextBox*> figures;
-  for (const OutputFigure& output : kOutputFigures) {
-    for (int k = 0; k < output.perColumn; ++k) {
-      figures.push_back((form.*output.array)[output.perColumn * c + k]);
-    }
-  }
+  for (const OutputFigure& figure : kOutputFigures) figures.push_back(&FieldOf(form, figure, c));
   return figures;
 }
 

@@ -27,7 +27,7 @@ struct FigureStanding {
 
 std::vector<FigureStanding> CompareColumns(const Form1& form, int base);
 
-// The compared figures of column c, array by array.
+// The compared figures of column c, in the order of the figure table (sheet/output_figures.h).
 std::vector<const toolkit::TextBox*> ComparedFigures(const Form1& form, int c);
 
 // What assistive tools say of the base column's figures.

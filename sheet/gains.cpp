@@ -6,6 +6,7 @@
 #include "convert/convert.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"
+#include "sheet/output_figures.h"
 #include "sheet/probe.h"
 #include "sheet/what_if_words.h"
 
@@ -14,42 +15,19 @@ namespace varneth::sheet {
 namespace {
 
 using data::kLevelAndStats;
-using data::kOutputPairs;
 
-constexpr int kButtonsPerField = 2;  // Command1: each field's "+", then its "-"
+// kGainFigures: the level and the points left in Text1 and Text2, then every output figure.
+constexpr std::size_t kLeadingFields = 2;
+static_assert(kGainFigures.size() == kLeadingFields + kOutputFigures.size());
 
-constexpr std::string_view kFieldNames[] = {"LV", "STR", "AGI", "VIT", "INT", "DEX", "LUK"};
-constexpr std::size_t kCastTime = 11;  // 詠唱: the one figure where lower is better
-static_assert(kGainFigures[kCastTime] == "詠唱");
+const std::string& Shown(const Form1& form, int c, std::size_t figure) {
+  if (figure == 0) return data::InColumn(form.Text1, kLevelAndStats, c, 0)->Text();
+  if (figure == 1) return form.Text2[c]->Text();
+  return FieldOf(form, kOutputFigures[figure - kLeadingFields], c).Text();
+}
 
-// Where each of kGainFigures stands: element `slot` of column c of a text box array with
-// `perColumn` elements a column.
-struct Place {
-  ControlArray<toolkit::TextBox> Form1::*array;
-  int perColumn;
-  int slot;
-};
-constexpr Place kPlaces[] = {
-    {&Form1::Text1, kLevelAndStats, 0},
-    {&Form1::Text2, 1, 0},
-    {&Form1::Text3, kOutputPairs, 0},
-    {&Form1::Text3, kOutputPairs, 1},
-    {&Form1::Text4, 1, 0},
-    {&Form1::Text5, 1, 0},
-    {&Form1::Text7, kOutputPairs, 0},
-    {&Form1::Text7, kOutputPairs, 1},
-    {&Form1::Text8, 1, 0},
-    {&Form1::Text14, 1, 0},
-    {&Form1::Text15, 1, 0},
-    {&Form1::Text18, 1, 0},
-    {&Form1::Text17, 1, 0},
-    {&Form1::Text16, 1, 0},
-    {&Form1::Text9, 1, 0},
-};
-static_assert(std::size(kPlaces) == kGainFigures.size());
-
-const std::string& Shown(const Form1& form, int c, const Place& place) {
-  return data::InColumn(form.*place.array, place.perColumn, c, place.slot)->Text();
+bool LowerIsBetter(std::size_t figure) {
+  return figure >= kLeadingFields && kOutputFigures[figure - kLeadingFields].lowerIsBetter;
 }
 
 double FieldNumber(const Form1& form, int c, int field) {
@@ -71,7 +49,7 @@ std::vector<UserAction> StepActions(int c, int field, bool levelFixed, int step)
   const int presses = step + (field == 0 && !levelFixed ? 1 : 0);
   return std::vector<UserAction>(
       static_cast<std::size_t>(presses),
-      ClickOn("Command1", data::kLevelAndStatButtons * c + kButtonsPerField * field));
+      ClickOn("Command1", data::kLevelAndStatButtons * c + data::kButtonsPerField * field));
 }
 
 // What the step spends: the stat's price, or for the level the negative of what it grants.
@@ -82,7 +60,7 @@ double PointsOf(int field, double from, double to) {
 
 }  // namespace
 
-std::string_view GainFieldName(int field) { return kFieldNames[field]; }
+std::string_view GainFieldName(int field) { return data::kLevelAndStatNames[field]; }
 
 std::string SignedText(const std::optional<double>& change) {
   if (!change) return "-";
@@ -95,8 +73,8 @@ std::vector<Gain> GainsOf(Probe& probe, int column) {
   const Form1& twin = probe.Outcome();
   // What the twin shows now is the form's state, until the first step runs.
   std::array<std::string, kGainFigures.size()> now;
-  for (std::size_t k = 0; k < now.size(); ++k) now[k] = Shown(twin, column, kPlaces[k]);
-  std::array<double, std::size(kFieldNames)> numbers{};
+  for (std::size_t k = 0; k < now.size(); ++k) now[k] = Shown(twin, column, k);
+  std::array<double, kLevelAndStats> numbers{};
   for (int field = 0; field < kLevelAndStats; ++field) {
     numbers[static_cast<std::size_t>(field)] = FieldNumber(twin, column, field);
   }
@@ -113,7 +91,7 @@ std::vector<Gain> GainsOf(Probe& probe, int column) {
       for (std::size_t k = 0; k < now.size(); ++k) {
         GainFigure& figure = gain.figures[k];
         figure.before = now[k];
-        figure.after = Shown(twin, column, kPlaces[k]);
+        figure.after = Shown(twin, column, k);
         figure.change = Change(figure.before, figure.after);
         if (figure.change && gain.points > 0) figure.perPoint = *figure.change / gain.points;
       }
@@ -126,7 +104,7 @@ std::vector<Gain> GainsOf(Probe& probe, int column) {
 std::vector<std::size_t> RankGains(const std::vector<Gain>& gains, std::size_t figure) {
   std::vector<std::size_t> order(gains.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  const double sign = figure == kCastTime ? -1.0 : 1.0;
+  const double sign = LowerIsBetter(figure) ? -1.0 : 1.0;
   auto key = [&](std::size_t i) { return gains[i].figures[figure].perPoint; };
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     const std::optional<double> x = key(a);

@@ -16,11 +16,8 @@ namespace varneth::sheet {
 
 namespace {
 
-// A field's "+" and "-" buttons stand side by side: button i steps field i / 2, up when i is
-// even.
-constexpr int kButtonsPerField = 2;
-// Element 1 of a column's Option1 pair is "Lv固定", and LevelFixed holds the element selected.
-constexpr std::int16_t kFixedLevel = 1;
+using data::kButtonsPerField;
+using data::kLevelFixedMode;
 
 double SpentOnStats(const Form1& form, int c) {
   double spent = 0;
@@ -32,7 +29,7 @@ double SpentOnStats(const Form1& form, int c) {
 }
 
 void RecalcPoints(Form1& form, int c) {
-  if (form.LevelFixed[static_cast<std::size_t>(c)] == kFixedLevel) {
+  if (form.LevelFixed[static_cast<std::size_t>(c)] == kLevelFixedMode) {
     RecalcPointsFixed(form, c);
   } else {
     RecalcPointsVariable(form, c);
@@ -79,8 +76,8 @@ void Command1Click(Form1& form, int index) {
   toolkit::TextBox& field = *form.Text1[j];
   field.SetText(convert::NumberToText(field.Numbers().leading + Step(index)));
   if (j % data::kLevelAndStats == 0) {
-    form.LevelFixed[static_cast<std::size_t>(c)] = kFixedLevel;
-    form.window.SetFocus(*data::InColumn(form.Option1, data::kLevelModes, c, kFixedLevel));
+    form.LevelFixed[static_cast<std::size_t>(c)] = kLevelFixedMode;
+    form.window.SetFocus(*data::InColumn(form.Option1, data::kLevelModes, c, kLevelFixedMode));
   }
   RecalcPoints(form, c);
 }

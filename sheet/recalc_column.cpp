@@ -9,6 +9,7 @@
 #include "convert/figure.h"
 #include "data/column_layout.h"
 #include "sheet/form1.h"
+#include "sheet/output_figures.h"
 #include "sheet/shown_outputs.h"
 #include "sheet/stopped_column.h"
 
@@ -22,7 +23,6 @@ using calc::ComputeColumn;
 using convert::Figure;
 using data::InColumn;
 using data::kLevelAndStats;
-using data::kOutputPairs;
 using data::kSpeedPotions;
 using data::kStats;
 using data::kWeaponSlots;
@@ -92,19 +92,9 @@ void WriteOutputs(Form1& f, int c, const ColumnOutputs& out) {
             shown.jobBonusLabels[static_cast<std::size_t>(s)]);
     }
   }
-  Write(*InColumn(f.Text3, kOutputPairs, c, 0), out.hp, shown.hp);
-  Write(*InColumn(f.Text3, kOutputPairs, c, 1), out.sp, shown.sp);
-  Write(*f.Text4[c], out.flee, shown.flee);
-  Write(*f.Text5[c], out.hit, shown.hit);
-  Write(*InColumn(f.Text7, kOutputPairs, c, 0), out.matkLow, shown.matkLow);
-  Write(*InColumn(f.Text7, kOutputPairs, c, 1), out.matkHigh, shown.matkHigh);
-  Write(*f.Text8[c], out.atk, shown.atk);
-  Write(*f.Text14[c], out.crit, shown.crit);
-  Write(*f.Text15[c], out.attackSpeed, shown.attackSpeed);
-  Write(*f.Text18[c], out.castTime, shown.castTime);
-  Write(*f.Text17[c], out.spRegen, shown.spRegen);
-  Write(*f.Text16[c], out.hpRegen, shown.hpRegen);
-  Write(*f.Text9[c], out.damage, shown.damage);
+  for (const OutputFigure& figure : kOutputFigures) {
+    Write(FieldOf(f, figure, c), out[figure.output], shown[figure.output]);
+  }
 }
 
 }  // namespace

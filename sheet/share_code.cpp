@@ -14,8 +14,12 @@ namespace varneth::sheet {
 
 namespace {
 
+using calc::kVit;
 using charfile::ColumnBuild;
+using data::InColumn;
 using data::kLevelAndStats;
+using data::kLevelFixedMode;
+using data::kLevelModes;
 using data::kSpeedPotions;
 using data::kStats;
 
@@ -27,7 +31,7 @@ std::array<std::string*, 6> TargetTexts(ColumnBuild& b) {
 }
 
 std::string TopVitBonus(int job) {
-  return convert::NumberToText(data::JobBonusMax[static_cast<std::size_t>(kStats * job + 2)]);
+  return convert::NumberToText(data::JobBonusMax[static_cast<std::size_t>(kStats * job + kVit)]);
 }
 
 bool Within(int value, const std::optional<charfile::Range>& range) {
@@ -55,28 +59,28 @@ bool Fits(const Form1& f, int c, const ColumnBuild& b) {
 
 void Apply(Form1& f, int c, const ColumnBuild& b) {
   // "Lv固定" while the fields are written keeps the stored level; the mode comes last.
-  f.Option1[2 * c + 1]->Select();
+  InColumn(f.Option1, kLevelModes, c, kLevelFixedMode)->Select();
   f.Combo1[c]->SetListIndex(b.job);
   // The job's choice leaves the top-level VIT bonus on view until a job level is chosen.
   if (!b.vitLabelShowsTop) f.Combo2[c]->SetListIndex(b.jobLevel);
   for (int k = 0; k < kLevelAndStats; ++k) {
-    f.Text1[kLevelAndStats * c + k]->SetText(b.levelAndStats[static_cast<std::size_t>(k)]);
+    InColumn(f.Text1, kLevelAndStats, c, k)->SetText(b.levelAndStats[static_cast<std::size_t>(k)]);
   }
   for (int s = 0; s < kStats; ++s) {
-    f.Label6[kStats * c + s]->SetCaption(b.extraBonus[static_cast<std::size_t>(s)]);
+    InColumn(f.Label6, kStats, c, s)->SetCaption(b.extraBonus[static_cast<std::size_t>(s)]);
   }
   for (std::size_t n = 1; n < b.checks.size(); ++n) f.Check[n][c]->SetValue(b.checks[n]);
   for (std::size_t k = 0; k < kSettingLists.size(); ++k)
     (f.*kSettingLists[k])[c]->SetListIndex(b.lists[k]);
   f.Combo9[c]->SetListIndex(b.element);
-  f.Option2[kSpeedPotions * c + b.potion]->Select();
+  InColumn(f.Option2, kSpeedPotions, c, b.potion)->Select();
   ColumnBuild texts = b;
   const auto fields = TargetFields(f, c);
   const auto values = TargetTexts(texts);
   for (std::size_t k = 0; k < fields.size(); ++k) fields[k]->SetText(*values[k]);
   // Once more with everything in place: the writes above that changed nothing ran nothing.
   RecalcPointsFixed(f, c);
-  f.Option1[2 * c + b.levelFixed]->Select();
+  InColumn(f.Option1, kLevelModes, c, b.levelFixed)->Select();
 }
 
 }  // namespace
@@ -86,19 +90,20 @@ ColumnBuild ReadBuild(const Form1& f, int c) {
   b.job = f.Combo1[c]->ListIndex();
   b.jobLevel = f.Combo2[c]->ListIndex();
   b.vitLabelShowsTop = b.job >= 0 && b.jobLevel == 0 &&
-                       f.Label2[kStats * c + 2]->Caption() == TopVitBonus(b.job) &&
-                       TopVitBonus(b.job) != convert::NumberToText(*data::JobBonus(b.job, 0, 2));
+                       InColumn(f.Label2, kStats, c, kVit)->Caption() == TopVitBonus(b.job) &&
+                       TopVitBonus(b.job) != convert::NumberToText(*data::JobBonus(b.job, 0, kVit));
   for (int k = 0; k < kLevelAndStats; ++k) {
-    b.levelAndStats[static_cast<std::size_t>(k)] = f.Text1[kLevelAndStats * c + k]->Text();
+    b.levelAndStats[static_cast<std::size_t>(k)] = InColumn(f.Text1, kLevelAndStats, c, k)->Text();
   }
   for (int s = 0; s < kStats; ++s) {
-    b.extraBonus[static_cast<std::size_t>(s)] = f.Label6[kStats * c + s]->Caption();
+    b.extraBonus[static_cast<std::size_t>(s)] = InColumn(f.Label6, kStats, c, s)->Caption();
   }
   for (std::size_t n = 1; n < b.checks.size(); ++n) b.checks[n] = f.Check[n][c]->Value();
   for (std::size_t k = 0; k < kSettingLists.size(); ++k)
     b.lists[k] = (f.*kSettingLists[k])[c]->ListIndex();
   b.element = f.Combo9[c]->ListIndex();
-  while (b.potion < kSpeedPotions - 1 && !f.Option2[kSpeedPotions * c + b.potion]->Value()) {
+  while (b.potion < kSpeedPotions - 1 &&
+         !InColumn(f.Option2, kSpeedPotions, c, b.potion)->Value()) {
     ++b.potion;
   }
   b.levelFixed = f.LevelFixed[static_cast<std::size_t>(c)];

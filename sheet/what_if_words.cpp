@@ -22,9 +22,11 @@ using toolkit::Control;
 using toolkit::Kind;
 
 constexpr std::string_view kArrow = " → ";
-constexpr std::string_view kStatNames[] = {"STR", "AGI", "VIT", "INT", "DEX", "LUK"};
 // Option groups whose captions say what they select ("Lv可変"): their line needs no label.
 constexpr std::string_view kSelfNamedGroups[] = {"Frame1"};
+
+// The stat of element i of an array that holds one element a stat in each column.
+std::string_view StatName(int i) { return data::kLevelAndStatNames[1 + i % data::kStats]; }
 
 // The word for a figure of a column, and whether a lower one is better; the accessible name
 // for any other control.
@@ -37,14 +39,13 @@ Label LabelOf(const Form1& form, const Control& c) {
   const std::string& name = c.Name();
   const int i = c.Index();
   if (name == "Text1") {
-    const int slot = i % data::kLevelAndStats;
-    return {slot == 0 ? "LV" : std::string(kStatNames[slot - 1])};
+    return {std::string(data::kLevelAndStatNames[i % data::kLevelAndStats])};
   }
   if (name == "Text2") return {"余り"};
-  if (name == "Label2") return {std::string(kStatNames[i % data::kStats]) + " ボーナス"};
-  if (name == "Label6") return {std::string(kStatNames[i % data::kStats]) + " 追加"};
-  if (const OutputFigure* figure = OutputFigureOf(name)) {
-    return {std::string(figure->labels[i % figure->perColumn]), figure->lowerIsBetter};
+  if (name == "Label2") return {std::string(StatName(i)) + " ボーナス"};
+  if (name == "Label6") return {std::string(StatName(i)) + " 追加"};
+  if (const OutputFigure* figure = OutputFigureOf(name, i)) {
+    return {std::string(figure->words), figure->lowerIsBetter};
   }
   if (c.GetKind() == Kind::Label) return {"見出し"};  // the target block's, relabelled
   return {NameWithinColumn(form.Controls(), c)};

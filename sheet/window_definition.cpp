@@ -24,19 +24,6 @@ using window::ControlRow;
 using data::kColumns;
 using data::kColumnShift;
 
-constexpr std::array<int, kColumns> kLabel1ColumnStart = {0, 9, 19};
-
-int IndexOf(const ControlRow& row, int column) {
-  switch (row.indexing) {
-    case window::Indexing::Label1Gaps:
-      return kLabel1ColumnStart[static_cast<std::size_t>(column)] + row.slot;
-    case window::Indexing::SwappedAfterColumn0:
-      return row.perColumn * column + (column == 0 ? row.slot : 1 - row.slot);
-    case window::Indexing::Slot: break;
-  }
-  return row.perColumn * column + row.slot;
-}
-
 std::optional<toolkit::Font> FontOf(window::FontSize size) {
   switch (size) {
     case window::FontSize::Pt9: return toolkit::Font{kGothicFace, 9};
@@ -69,7 +56,7 @@ class Builder {
   // The one loop that creates and places every control of a table, for one column.
   void Place(std::span<const ControlRow> rows, int column) {
     for (const ControlRow& row : rows) {
-      const int index = IndexOf(row, column);
+      const int index = window::ElementIndex(row, column);
       toolkit::Frame* frame = row.frame.empty() ? nullptr : &FrameOf(row, column);
       const toolkit::Rect rect = PlacementOf(row, column, index);
       toolkit::Control& control = Create(row, index, rect, frame);
@@ -185,8 +172,6 @@ class Builder {
 };
 
 }  // namespace
-
-int window::ElementIndex(const ControlRow& row, int column) { return IndexOf(row, column); }
 
 void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts& parts) {
   Builder builder(edition, workingFolder, parts);

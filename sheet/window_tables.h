@@ -1,15 +1,19 @@
 #pragma once
 // The rows Form1 is built from: the top bar, the inputs and the output fields in
-// window_field_rows.cpp, the check boxes and static labels in
-// window_check_box_and_label_rows.cpp, the workspace panel in window_panel_table.cpp. A row is
+// window_field_rows.h, the check boxes and static labels in window_check_box_and_label_rows.h,
+// the workspace panel in window_panel_rows.h; window_rows.cpp checks at build time that no
+// control stands in them twice. A row is
 // either one control of the top bar or the workspace panel, or one slot of a per-column array,
 // which BuildWindow creates once for each column: the element of column c has the left edge of the
 // column-0 row plus kColumnShift × c, unless the row sits inside a frame (the frame moves instead)
 // or the control is one of the few that stand elsewhere (ColumnExceptions).
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
+#include "data/column_layout.h"
 #include "toolkit/control.h"
 
 namespace varneth::sheet::window {
@@ -20,9 +24,12 @@ enum class FontSize : unsigned char { Default, Pt9, Pt975 };
 // How a per-column row turns its slot into the element index of column c.
 enum class Indexing : unsigned char {
   Slot,                 // perColumn × c + slot
-  Label1Gaps,           // Label1 leaves 8, 17 and 18 unused: columns start at 0, 9 and 19
+  Label1Gaps,           // kLabel1ColumnStarts[c] + slot
   SwappedAfterColumn0,  // a pair whose two slots trade their indexes in columns 1 and 2
 };
+
+// Label1 leaves 8, 17 and 18 unused: its columns start at these indexes.
+inline constexpr std::array<int, data::kColumns> kLabel1ColumnStarts = {0, 9, 19};
 
 enum Trait : unsigned {
   kSelected = 1u << 0,     // the option button selected before start-up
@@ -67,6 +74,15 @@ std::span<const Placement> ColumnExceptions();
 std::span<const ControlRow> WorkspacePanelRows();
 
 // The index of a per-column row's element in column c.
-int ElementIndex(const ControlRow& row, int column);
+constexpr int ElementIndex(const ControlRow& row, int column) {
+  switch (row.indexing) {
+    case Indexing::Label1Gaps:
+      return kLabel1ColumnStarts[static_cast<std::size_t>(column)] + row.slot;
+    case Indexing::SwappedAfterColumn0:
+      return row.perColumn * column + (column == 0 ? row.slot : 1 - row.slot);
+    case Indexing::Slot: break;
+  }
+  return row.perColumn * column + row.slot;
+}
 
 }  // namespace varneth::sheet::window

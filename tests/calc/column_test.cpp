@@ -48,20 +48,20 @@ TEST_F(ColumnTest, EveryOutputOfThePass) {
   const ColumnOutputs out = Compute();
   const std::array<std::string, 6> labels = {"2", "0", "", "0", "0", "1"};
   EXPECT_EQ(LabelTexts(out.jobBonusLabels), labels);
-  EXPECT_EQ(out.hp.Text(), "3378");  // 153 x 2208 / 100
-  EXPECT_EQ(out.sp.Text(), "172");   // 115 x 150 / 100
-  EXPECT_EQ(out.flee.Text(), "70");
-  EXPECT_EQ(out.hit.Text(), "90");
-  EXPECT_EQ(out.matkLow.Text(), "45");  // MagicInt 15
-  EXPECT_EQ(out.matkHigh.Text(), "78");
-  EXPECT_EQ(out.atk.Text(), "41");  // AttackStr 32
-  EXPECT_EQ(out.crit.Text(), "5");  // LUK sum 13
-  EXPECT_EQ(out.attackSpeed.Text(), "156");
-  EXPECT_EQ(out.castTime.Text(), "0.733");
-  EXPECT_EQ(out.spRegen.Text(), "4");
-  EXPECT_EQ(out.hpRegen.Text(), "25");
+  EXPECT_EQ(out[Output::kHp].Text(), "3378");  // 153 x 2208 / 100
+  EXPECT_EQ(out[Output::kSp].Text(), "172");   // 115 x 150 / 100
+  EXPECT_EQ(out[Output::kFlee].Text(), "70");
+  EXPECT_EQ(out[Output::kHit].Text(), "90");
+  EXPECT_EQ(out[Output::kMatkLow].Text(), "45");  // MagicInt 15
+  EXPECT_EQ(out[Output::kMatkHigh].Text(), "78");
+  EXPECT_EQ(out[Output::kAtk].Text(), "41");  // AttackStr 32
+  EXPECT_EQ(out[Output::kCrit].Text(), "5");  // LUK sum 13
+  EXPECT_EQ(out[Output::kAttackSpeed].Text(), "156");
+  EXPECT_EQ(out[Output::kCastTime].Text(), "0.733");
+  EXPECT_EQ(out[Output::kSpRegen].Text(), "4");
+  EXPECT_EQ(out[Output::kHpRegen].Text(), "25");
   // m = 100 - (90 - 50); N = 121 -> 103.9, X = 136; (98.705 + 6.8) x 50 / 44.
-  EXPECT_EQ(out.damage.Text(), "120");
+  EXPECT_EQ(out[Output::kDamage].Text(), "120");
 }
 
 TEST_F(ColumnTest, KnightWithBlessAndNothingInHand) {
@@ -72,16 +72,16 @@ TEST_F(ColumnTest, KnightWithBlessAndNothingInHand) {
   const ColumnOutputs out = Compute();
   const std::array<std::string, 6> labels = {"12", "0", "", "10", "10", "1"};
   EXPECT_EQ(LabelTexts(out.jobBonusLabels), labels);
-  EXPECT_EQ(out.hp.Text(), "3378");
-  EXPECT_EQ(out.sp.Text(), "151");
-  EXPECT_EQ(out.hit.Text(), "61");
-  EXPECT_EQ(out.matkLow.Text(), "26");  // MagicInt 11
-  EXPECT_EQ(out.matkHigh.Text(), "53");
-  EXPECT_EQ(out.atk.Text(), "14");  // AttackStr 13
-  EXPECT_EQ(out.attackSpeed.Text(), "200");
-  EXPECT_EQ(out.castTime.Text(), "0.927");  // SpeedDex 11
-  EXPECT_EQ(out.hpRegen.Text(), "25");
-  EXPECT_EQ(out.damage.Text(), "0");  // speed 200
+  EXPECT_EQ(out[Output::kHp].Text(), "3378");
+  EXPECT_EQ(out[Output::kSp].Text(), "151");
+  EXPECT_EQ(out[Output::kHit].Text(), "61");
+  EXPECT_EQ(out[Output::kMatkLow].Text(), "26");  // MagicInt 11
+  EXPECT_EQ(out[Output::kMatkHigh].Text(), "53");
+  EXPECT_EQ(out[Output::kAtk].Text(), "14");  // AttackStr 13
+  EXPECT_EQ(out[Output::kAttackSpeed].Text(), "200");
+  EXPECT_EQ(out[Output::kCastTime].Text(), "0.927");  // SpeedDex 11
+  EXPECT_EQ(out[Output::kHpRegen].Text(), "25");
+  EXPECT_EQ(out[Output::kDamage].Text(), "0");  // speed 200
 }
 
 TEST_F(ColumnTest, StrictAndLenientReadsOfTheSameFields) {
@@ -91,46 +91,47 @@ TEST_F(ColumnTest, StrictAndLenientReadsOfTheSameFields) {
   in.extraBonus[1] = "none";  // AGI extra bonus
   in.extraBonus[4] = "";      // DEX extra bonus
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out.flee.Text(), "70");
-  EXPECT_EQ(out.hit.Text(), "90");
+  EXPECT_EQ(out[Output::kFlee].Text(), "70");
+  EXPECT_EQ(out[Output::kHit].Text(), "90");
 }
 
 TEST_F(ColumnTest, MagicModeReadsTheMatkItWrote) {
   in.check[kMagicMode] = 1;  // MDEF 10 of the fixture
   in.vitDef = "0.0";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out.damage.Text(), "55");  // ((40.5 + 70.2) / 2) floored
+  EXPECT_EQ(out[Output::kDamage].Text(), "55");  // ((40.5 + 70.2) / 2) floored
 }
 
 // The damage step reads HIT and MATK from the texts the pass wrote, with their 15 digits.
 TEST_F(ColumnTest, DamageReadsTheRoundedTextsBack) {
   in.stats[0] = "12345678901234567";  // HIT 12345678901234608 shows as ...346E+16
   ColumnOutputs out = Compute();
-  EXPECT_EQ(out.hit.Text(), "1.23456789012346E+16");
+  EXPECT_EQ(out[Output::kHit].Text(), "1.23456789012346E+16");
   // HIT above the base level reads as 32, not 40: m = 68, N = 125 -> 107.5, X = 136.
-  EXPECT_EQ(out.damage.Text(), "124");
+  EXPECT_EQ(out[Output::kDamage].Text(), "124");
 
   in.stats[0] = "50";
   in.stats[4] = "1234567890123456";  // MagicInt
   in.check[kMagicMode] = 1;
   in.vitDef = "0.0";
   out = Compute();
-  EXPECT_EQ(out.matkLow.Text(), "3.88007051181658E+15");   // 3880070511816576
-  EXPECT_EQ(out.matkHigh.Text(), "6.41975302864197E+15");  // 6419753028641967
-  EXPECT_EQ(out.damage.Text(), "4.63492059320635E+15");    // ...634E+15 from the unrounded range
+  EXPECT_EQ(out[Output::kMatkLow].Text(), "3.88007051181658E+15");   // 3880070511816576
+  EXPECT_EQ(out[Output::kMatkHigh].Text(), "6.41975302864197E+15");  // 6419753028641967
+  EXPECT_EQ(out[Output::kDamage].Text(),
+            "4.63492059320635E+15");  // ...634E+15 from the unrounded range
 }
 
 TEST_F(ColumnTest, NoPotionSelectedCountsAsNone) {
-  const std::string withoutPotion = Compute().attackSpeed.Text();
+  const std::string withoutPotion = Compute()[Output::kAttackSpeed].Text();
   in.potion = 4;
-  EXPECT_EQ(Compute().attackSpeed.Text(), withoutPotion);
+  EXPECT_EQ(Compute()[Output::kAttackSpeed].Text(), withoutPotion);
   in.potion = 3;
-  EXPECT_NE(Compute().attackSpeed.Text(), withoutPotion);
+  EXPECT_NE(Compute()[Output::kAttackSpeed].Text(), withoutPotion);
 }
 
 TEST_F(ColumnTest, KatarDoublesTheShownCriticalRate) {
   in.weaponText = "カタール";
-  EXPECT_EQ(Compute().crit.Text(), "10");
+  EXPECT_EQ(Compute()[Output::kCrit].Text(), "10");
 }
 
 TEST_F(ColumnTest, UnreadableInputsEndThePassWithoutOutputs) {
@@ -182,10 +183,10 @@ TEST_F(ColumnTest, LenientFieldsNeverEndThePass) {
   in.sureHit = in.weaponAtk = in.flatBonus = in.def = in.vitDef = "";
   in.weaponText = "";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out.flee.Text(), "50");
-  EXPECT_EQ(out.hit.Text(), "50");
-  EXPECT_EQ(out.crit.Text(), "1");
-  EXPECT_EQ(out.attackSpeed.Text(), "200");
+  EXPECT_EQ(out[Output::kFlee].Text(), "50");
+  EXPECT_EQ(out[Output::kHit].Text(), "50");
+  EXPECT_EQ(out[Output::kCrit].Text(), "1");
+  EXPECT_EQ(out[Output::kAttackSpeed].Text(), "200");
 }
 
 // Nothing typed can make the pass fail to finish or print anything but a number text or
@@ -210,10 +211,8 @@ TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
         const std::optional<ColumnOutputs> out = ComputeColumn(changed);
         if (!out) continue;  // a strict read of 1e999 ends the pass
         const ColumnOutputs& o = *out;
-        for (const convert::Figure* figure :
-             {&o.hp, &o.sp, &o.flee, &o.hit, &o.matkLow, &o.matkHigh, &o.atk, &o.crit,
-              &o.attackSpeed, &o.castTime, &o.spRegen, &o.hpRegen, &o.damage}) {
-          const std::string text = figure->Text();
+        for (const convert::Figure& figure : o.figures) {
+          const std::string text = figure.Text();
           EXPECT_TRUE(convert::IsNonFiniteText(text) || convert::StrictNumber(text))
               << "field " << field << " = " << value << ": " << text;
         }
@@ -225,10 +224,10 @@ TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
 TEST_F(ColumnTest, ABaseLevelOf1e300) {
   in.stats[0] = "1e300";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out.hp.Text(), "Infinity");   // the growth sum overflows
-  EXPECT_EQ(out.sp.Text(), "3.45E+300");  // 115 x 3e300 / 100
-  EXPECT_EQ(out.flee.Text(), "1E+300");
-  EXPECT_EQ(out.hpRegen.Text(), "Infinity");
+  EXPECT_EQ(out[Output::kHp].Text(), "Infinity");   // the growth sum overflows
+  EXPECT_EQ(out[Output::kSp].Text(), "3.45E+300");  // 115 x 3e300 / 100
+  EXPECT_EQ(out[Output::kFlee].Text(), "1E+300");
+  EXPECT_EQ(out[Output::kHpRegen].Text(), "Infinity");
 }
 
 }  // namespace

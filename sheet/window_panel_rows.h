@@ -1,3 +1,4 @@
+#pragma once
 // The workspace panel of the full edition, right of the rule at 9000: the memo pad with its
 // file browser at the top, the pocket calculator at the bottom. The panel's controls use
 // 2880 twips of width (9120 .. 12000) and the rows 120 .. 8520, the same margins as the
@@ -5,10 +6,9 @@
 
 #include "sheet/window_tables.h"
 
-namespace varneth::sheet::window {
+namespace varneth::sheet::window::panel_rows {
 
 // clang-format off
-namespace {
 
 using enum toolkit::Kind;
 constexpr toolkit::Align kRight = toolkit::Align::Right;
@@ -32,7 +32,7 @@ constexpr ControlRow MemoButton(int index, std::string_view caption) {
 }
 
 // clang-format off
-constexpr ControlRow kWorkspacePanel[] = {
+inline constexpr ControlRow kWorkspacePanel[] = {
     {"Line1", Line, 0, 2, {9000, 120, 0, 8400}},
     {"Drive1", DriveList, 0, 0, {9120, 120, 2880, 300}},
     {"Dir1", DirList, 0, 0, {9120, 480, 1410, 1500}},
@@ -70,8 +70,4 @@ constexpr ControlRow kWorkspacePanel[] = {
 };
 // clang-format on
 
-}  // namespace
-
-std::span<const ControlRow> WorkspacePanelRows() { return kWorkspacePanel; }
-
-}  // namespace varneth::sheet::window
+}  // namespace varneth::sheet::window::panel_rows

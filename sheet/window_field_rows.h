@@ -1,12 +1,11 @@
+#pragma once
 // The top bar, the column separators, the per-column inputs and the output fields of Form1.
 // Positions and sizes in twips, column 0.
 
 #include "data/column_layout.h"
 #include "sheet/window_tables.h"
 
-namespace varneth::sheet::window {
-
-namespace {
+namespace varneth::sheet::window::field_rows {
 
 using data::kExtraBonusButtons;
 using data::kLevelAndStatButtons;
@@ -22,7 +21,7 @@ constexpr FontSize kDefault = FontSize::Default;
 constexpr toolkit::Align kLeft = toolkit::Align::Left;
 constexpr toolkit::Align kRight = toolkit::Align::Right;
 
-constexpr ControlRow kTopBar[] = {
+inline constexpr ControlRow kTopBar[] = {
     {"Title", Label, 0, 0, {120, 120, 1095, 255}, "ぽるみ", k975},
     {"Command3", CommandButton, 0, 0, {1440, 120, 615, 255}, "Save"},
     {"Text6", TextBox, 0, 0, {2160, 120, 2175, 270}, "char"},
@@ -35,7 +34,7 @@ constexpr ControlRow kTopBar[] = {
 };
 
 // clang-format off
-constexpr ControlRow kColumnInputs[] = {
+inline constexpr ControlRow kColumnInputs[] = {
     {"Combo1", ComboBox, 1, 0, {120, 480, 1815, 315}, "", k975},
     {"Combo2", ComboBox, 1, 0, {2040, 480, 855, 300}},
     // Base level, then STR, AGI, VIT on the left and INT, DEX, LUK on the right.
@@ -127,7 +126,7 @@ constexpr ControlRow Output(std::string_view name, int perColumn, int slot, int 
 }
 
 // clang-format off
-constexpr ControlRow kOutputFields[] = {
+inline constexpr ControlRow kOutputFields[] = {
     Output("Text3", kOutputPairs, 0, 360, 3480, 735, "1"),  // HP
     Output("Text3", kOutputPairs, 1, 1440, 3480, 615, "1"),  // SP
     Output("Text15", 1, 0, 2400, 3480, 495, "0"),
@@ -149,7 +148,7 @@ constexpr ControlRow kOutputFields[] = {
 // The job bonus and extra bonus of STR, AGI and VIT in the later columns sit 15 twips off the
 // column shift; so does the Cri label pair.
 // clang-format off
-constexpr Placement kColumnExceptions[] = {
+inline constexpr Placement kColumnExceptions[] = {
     {"Label2", 6, 3765, 1680},  {"Label2", 7, 3765, 2280},  {"Label2", 8, 3765, 2880},
     {"Label6", 6, 4260, 1680},  {"Label6", 7, 4260, 2280},  {"Label6", 8, 4260, 2880},
     {"Label6", 12, 7260, 1680}, {"Label6", 13, 7260, 2280}, {"Label6", 14, 7260, 2880},
@@ -158,11 +157,4 @@ constexpr Placement kColumnExceptions[] = {
 };
 // clang-format on
 
-}  // namespace
-
-std::span<const ControlRow> TopBarRows() { return kTopBar; }
-std::span<const ControlRow> ColumnInputRows() { return kColumnInputs; }
-std::span<const ControlRow> OutputFieldRows() { return kOutputFields; }
-std::span<const Placement> ColumnExceptions() { return kColumnExceptions; }
-
-}  // namespace varneth::sheet::window
+}  // namespace varneth::sheet::window::field_rows

@@ -1,11 +1,10 @@
+#pragma once
 // The check boxes and the static labels of a column: captions, column-0 positions, widths
 // and fonts. The half-width katakana and the spaces inside captions are part of the text.
 
 #include "sheet/window_tables.h"
 
-namespace varneth::sheet::window {
-
-namespace {
+namespace varneth::sheet::window::label_rows {
 
 constexpr FontSize k9 = FontSize::Pt9;
 constexpr FontSize k975 = FontSize::Pt975;
@@ -18,7 +17,7 @@ constexpr ControlRow CheckBox(std::string_view name, std::string_view caption, i
 }
 
 // clang-format off
-constexpr ControlRow kCheckBoxes[] = {
+inline constexpr ControlRow kCheckBoxes[] = {
     CheckBox("Check28", "ﾏﾀ", 120, 4920, 615, k9),
     CheckBox("Check29", "ｿﾋｰ", 720, 4920, 735, k9),
     CheckBox("Check30", "ﾍﾞﾘｯﾄ", 1440, 4920, 855, k9),
@@ -72,7 +71,7 @@ constexpr ControlRow Label12(int slot, std::string_view caption, int top) {
 }
 
 // clang-format off
-constexpr ControlRow kStaticLabels[] = {
+inline constexpr ControlRow kStaticLabels[] = {
     Label1(0, "LV", 120, 840),
     Label1(1, "STR", 120, 1440),
     Label1(2, "AGI", 120, 2040),
@@ -112,9 +111,4 @@ constexpr ControlRow kStaticLabels[] = {
 };
 // clang-format on
 
-}  // namespace
-
-std::span<const ControlRow> CheckBoxRows() { return kCheckBoxes; }
-std::span<const ControlRow> StaticLabelRows() { return kStaticLabels; }
-
-}  // namespace varneth::sheet::window
+}  // namespace varneth::sheet::window::label_rows
