@@ -73,10 +73,8 @@ const std::vector<ChartFigure>& ChartFigures() {
   static const std::vector<ChartFigure> figures = [] {
     std::vector<ChartFigure> out;
     for (const OutputFigure& figure : kOutputFigures) {
-      for (int slot = 0; slot < figure.perColumn; ++slot) {
-        out.push_back(
-            {figure.labels[slot], figure.name, figure.perColumn, slot, figure.lowerIsBetter});
-      }
+      out.push_back(
+          {figure.words, figure.name, figure.perColumn, figure.slot, figure.lowerIsBetter});
     }
     out.push_back({"余り", "Text2", 1, 0, false});
     return out;

@@ -52,8 +52,8 @@ struct ChartFigure {
   bool lowerIsBetter;
 };
 
-// The output figures of a column (sheet/output_figures.h), each of a pair on its own, and
-// last the remaining points "余り".
+// The output figures of a column (sheet/output_figures.h), in their table's order, and last
+// the remaining points "余り".
 const std::vector<ChartFigure>& ChartFigures();
 
 struct ChartPoint {

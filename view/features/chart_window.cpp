@@ -9,9 +9,9 @@
 #include "sheet/copy_column.h"
 #include "sheet/form1.h"
 #include "sheet/probe.h"
+#include "view/controls/form_view.h"
 #include "view/features/chart_panel.h"
 #include "view/features/column_menu.h"
-#include "view/controls/form_view.h"
 #include "view/features/gains_table.h"
 
 namespace varneth::view {
