@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "data/column_layout.h"
+#include "fileio/folder_entries.h"
 #include "sheet/window_tables.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -160,12 +161,12 @@ class Builder {
       case toolkit::Kind::FileList: {
         auto& files = Add<toolkit::FileList>(row, index);
         files.SetPattern(content);
-        files.SetFolder(workingFolder_);
+        files.SetFolder(workingFolder_, &WorkingFolderNames());
         return files;
       }
       case toolkit::Kind::DirList: {
         auto& folders = Add<toolkit::DirList>(row, index);
-        folders.SetPath(workingFolder_);
+        folders.SetPath(workingFolder_, &WorkingFolderNames());
         return folders;
       }
       case toolkit::Kind::DriveList: {
@@ -178,10 +179,17 @@ class Builder {
     throw std::logic_error("window table row of unknown kind: " + std::string(row.name));
   }
 
+  // The working folder read once for every list that shows it.
+  const fileio::FolderNames& WorkingFolderNames() {
+    if (!workingNames_) workingNames_ = fileio::ReadFolder(workingFolder_);
+    return *workingNames_;
+  }
+
   const EditionTraits traits_;
   const std::string& workingFolder_;
   WindowParts& parts_;
   std::map<const toolkit::Frame*, toolkit::OptionGroup*> groups_;
+  std::optional<fileio::FolderNames> workingNames_;
 };
 
 }  // namespace

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# How often each action reads a folder, counted under strace: a folder's read ends with the
+# getdents64 call that finds no more names. The lists that show one folder share one read of
+# it, and no action reads a list's folder twice. Beside them, the start and every save into a
+# folder read it once more for the temporary files of killed saves (hidden, so no list has
+# them).
+# Usage: folder_reads.sh VARNETH_SCRIPT
+set -euo pipefail
+driver=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/sub" "$work/sub/deeper"
+: >"$work/a.ary"
+: >"$work/text.txt"
+: >"$work/sub/b.txt"
+
+failures=0
+# edition | lines | folder | reads
+check() {
+  local edition=$1 lines=$2 folder=$3 expected=$4 trace reads
+  trace="$work/trace"
+  (cd "$work" && printf '%b' "$lines" |
+    strace -f -y -qq -o "$trace" -e trace=getdents64 "$driver" $edition >/dev/null)
+  reads=$(grep -c "getdents64([0-9]*<$folder>, .*) = 0$" "$trace" || true)
+  if [[ "$reads" != "$expected" ]]; then
+    echo "FAIL: ${edition:-full} '${lines//\\n/; }': $folder read $reads times, wanted $expected"
+    failures=$((failures + 1))
+  fi
+}
+
+check "" "" "$work" 2                                         # File1, Dir1 and File2; the sweep
+check --compact "" "$work" 2                                  # File1; the sweep
+check "" "click Command3 0\n" "$work" 4                       # Save: the sweep, File1's refresh
+check "" "pickfile File1 a.ary\nclick Command3 1\n" "$work" 3 # Load: File1's refresh
+check "" "answer yes\nclick Command5 2\n" "$work" 4           # the memo's save: File2's refresh
+check "" "open Dir1 sub\n" "$work/sub" 1                      # Dir1 and File2 moved there
+check "" "open Dir1 sub\nopen Dir1 ..\n" "$work" 3            # and back
+exit $((failures > 0))
