@@ -9,7 +9,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -155,7 +155,7 @@ TEST_F(WindowTest, TheWheelTurnsOnlyAFocusedList) {
 }
 
 TEST_F(WindowTest, ArrowKeysInTheFileListChooseTheFileLoadTakes) {
-  auto* files = Widget<QListWidget>("File1", 0);
+  auto* files = Widget<QListView>("File1", 0);
   files->setFocus();
   Key("File1", 0, Qt::Key_Down);
   EXPECT_EQ(form->File1->FileName(), kCharacterFile);
@@ -165,7 +165,7 @@ TEST_F(WindowTest, ArrowKeysInTheFileListChooseTheFileLoadTakes) {
 // An empty file list shows the focus it has (a first run's File1, the fifth Tab stop), and
 // draws as before once the focus has gone.
 TEST_F(WindowTest, AnEmptyFileListShowsItHasTheFocus) {
-  auto* files = Widget<QListWidget>("File1", 0);
+  auto* files = Widget<QListView>("File1", 0);
   view->show();
   view->activateWindow();
   auto picture = [files] {
