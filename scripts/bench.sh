@@ -69,3 +69,8 @@ if [ -f "$here/bench/startup.sh" ]; then
   echo
   sh "$here/bench/startup.sh" "$build"
 fi
+
+if [ -f "$here/bench/folder_startup.sh" ]; then
+  echo
+  sh "$here/bench/folder_startup.sh" "$build"
+fi
