@@ -20,15 +20,23 @@ QString Text(char32_t c) { return QString::fromUcs4(&c, 1); }
 }  // namespace
 
 qreal PlainWidths::Advance(char32_t c) {
-  const auto [at, added] = advances_.try_emplace(c, -1);
-  if (added && Plain(c) && metrics_.inFontUcs4(c)) at->second = metrics_.horizontalAdvance(Text(c));
-  return at->second;
+  qreal& advance =
+      c < kAscii ? asciiAdvances_[c] : advances_.try_emplace(c, kUnknown).first->second;
+  if (advance == kUnknown) {
+    advance = Plain(c) && metrics_.inFontUcs4(c) ? metrics_.horizontalAdvance(Text(c)) : -1;
+  }
+  return advance;
 }
 
 qreal PlainWidths::Kerning(char32_t a, char32_t b) {
-  const auto [at, added] = kernings_.try_emplace((std::uint64_t{a} << 32) | b, 0);
-  if (added) at->second = metrics_.horizontalAdvance(Text(a) + Text(b)) - Advance(a) - Advance(b);
-  return at->second;
+  qreal& kerning =
+      a < kAscii && b < kAscii
+          ? asciiKernings_[a * kAscii + b]
+          : kernings_.try_emplace((std::uint64_t{a} << 32) | b, kUnknown).first->second;
+  if (kerning == kUnknown) {
+    kerning = metrics_.horizontalAdvance(Text(a) + Text(b)) - Advance(a) - Advance(b);
+  }
+  return kerning;
 }
 
 qreal PlainWidths::Width(const QString& text) {

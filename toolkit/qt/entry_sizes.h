@@ -30,7 +30,13 @@ class PlainWidths {
   qreal Advance(char32_t c);
   qreal Kerning(char32_t a, char32_t b);
 
+  static constexpr char32_t kAscii = 128;
+  static constexpr qreal kUnknown = -2;  // not measured yet
+
   QFontMetricsF metrics_;
+  // ASCII, which most names are, in tables; the rest looked up.
+  std::vector<qreal> asciiAdvances_ = std::vector<qreal>(kAscii, kUnknown);
+  std::vector<qreal> asciiKernings_ = std::vector<qreal>(kAscii * kAscii, kUnknown);
   std::unordered_map<char32_t, qreal> advances_;
   std::unordered_map<std::uint64_t, qreal> kernings_;
 };
