@@ -7,6 +7,7 @@
 # Usage: folder_reads.sh VARNETH_SCRIPT
 set -euo pipefail
 driver=$1
+# LeakSanitizer cannot run under ptrace; the sanitized build checks leaks everywhere else.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/sub" "$work/sub/deeper"
@@ -20,7 +21,8 @@ check() {
   local edition=$1 lines=$2 folder=$3 expected=$4 trace reads
   trace="$work/trace"
   (cd "$work" && printf '%b' "$lines" |
-    strace -f -y -qq -o "$trace" -e trace=getdents64 "$driver" $edition >/dev/null)
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+      strace -f -y -qq -o "$trace" -e trace=getdents64 "$driver" $edition >/dev/null)
   reads=$(grep -c "getdents64([0-9]*<$folder>, .*) = 0$" "$trace" || true)
   if [[ "$reads" != "$expected" ]]; then
     echo "FAIL: ${edition:-full} '${lines//\\n/; }': $folder read $reads times, wanted $expected"
