@@ -21,13 +21,7 @@ done
 work=$(mktemp -d)
 . "$repo/scripts/xvfb.sh"
 start_xvfb "$work" || exit 1
-QT_QPA_PLATFORM=xcb
-export DISPLAY QT_QPA_PLATFORM
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  export XDG_RUNTIME_DIR
-fi
+use_display_for_qt "$work"
 
 sizes="0 10000 100000 300000"
 for n in $sizes; do

@@ -22,14 +22,7 @@ command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 1; }
 work=$(mktemp -d)
 . "$repo/scripts/xvfb.sh"
 start_xvfb "$work" || exit 1
-QT_QPA_PLATFORM=xcb
-export DISPLAY QT_QPA_PLATFORM
-# A session without its own runtime folder: give the programs one, so Qt does not warn.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  export XDG_RUNTIME_DIR
-fi
+use_display_for_qt "$work"
 mkdir "$work/folder"
 cd "$work/folder"
 
