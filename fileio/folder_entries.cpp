@@ -72,7 +72,10 @@ FolderNames ReadFolder(const std::string& folder) {
   const int fd = ::dirfd(dir.get());
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
-    if (name.front() == '.') continue;
+    if (name.front() == '.') {
+      read.hidden.emplace_back(name);
+      continue;
+    }
     const std::optional<EntryKind> kind = KindOf(fd, *entry);
     if (!kind) continue;
     const auto offset = static_cast<std::uint32_t>(read.block.size());

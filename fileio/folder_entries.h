@@ -25,6 +25,7 @@ struct FolderNames {
   std::string block;  // the names one after another
   std::vector<NameSpan> files;
   std::vector<NameSpan> folders;
+  std::vector<std::string> hidden;  // names with a leading ".", of any kind, unsorted
 };
 
 FolderNames ReadFolder(const std::string& folder);

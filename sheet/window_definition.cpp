@@ -62,8 +62,12 @@ toolkit::Rect PlacementOf(const ControlRow& row, int column, int index) {
 
 class Builder {
  public:
-  Builder(Edition edition, const std::string& workingFolder, WindowParts& parts)
-      : traits_(TraitsOf(edition)), workingFolder_(workingFolder), parts_(parts) {}
+  Builder(Edition edition, const std::string& workingFolder,
+          const fileio::FolderNames* workingNames, WindowParts& parts)
+      : traits_(TraitsOf(edition)),
+        workingFolder_(workingFolder),
+        parts_(parts),
+        given_(workingNames) {}
 
   bool WithPanel() const { return traits_.workspacePanel; }
 
@@ -181,6 +185,7 @@ class Builder {
 
   // The working folder read once for every list that shows it.
   const fileio::FolderNames& WorkingFolderNames() {
+    if (given_ != nullptr) return *given_;
     if (!workingNames_) workingNames_ = fileio::ReadFolder(workingFolder_);
     return *workingNames_;
   }
@@ -189,6 +194,7 @@ class Builder {
   const std::string& workingFolder_;
   WindowParts& parts_;
   std::map<const toolkit::Frame*, toolkit::OptionGroup*> groups_;
+  const fileio::FolderNames* given_;
   std::optional<fileio::FolderNames> workingNames_;
 };
 
@@ -196,8 +202,9 @@ class Builder {
 
 int window::ElementIndex(const ControlRow& row, int column) { return IndexOf(row, column); }
 
-void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts& parts) {
-  Builder builder(edition, workingFolder, parts);
+void BuildWindow(Edition edition, const std::string& workingFolder,
+                 const fileio::FolderNames* workingNames, WindowParts& parts) {
+  Builder builder(edition, workingFolder, workingNames, parts);
   builder.Place(window::TopBarRows(), 0);
   // Column by column, so that the view's tab order walks one column before the next.
   for (int column = 0; column < kColumns; ++column) {

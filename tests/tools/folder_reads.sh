@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # How often each action reads a folder, counted under strace: a folder's read ends with the
 # getdents64 call that finds no more names. The lists that show one folder share one read of
-# it, and no action reads a list's folder twice. Beside them, the start and every save into a
-# folder read it once more for the temporary files of killed saves (hidden, so no list has
-# them).
+# it, and no action reads a list's folder twice. The start's read also finds the temporary
+# files of killed saves (hidden, so no list has them); every save into a folder reads it once
+# more for them.
 # Usage: folder_reads.sh VARNETH_SCRIPT
 set -euo pipefail
 driver=$1
@@ -30,11 +30,11 @@ check() {
   fi
 }
 
-check "" "" "$work" 2                                         # File1, Dir1 and File2; the sweep
-check --compact "" "$work" 2                                  # File1; the sweep
-check "" "click Command3 0\n" "$work" 4                       # Save: the sweep, File1's refresh
-check "" "pickfile File1 a.ary\nclick Command3 1\n" "$work" 3 # Load: File1's refresh
-check "" "answer yes\nclick Command5 2\n" "$work" 4           # the memo's save: File2's refresh
+check "" "" "$work" 1                                         # File1, Dir1, File2, strays
+check --compact "" "$work" 1                                  # File1, strays
+check "" "click Command3 0\n" "$work" 3                       # Save: strays, File1's refresh
+check "" "pickfile File1 a.ary\nclick Command3 1\n" "$work" 2 # Load: File1's refresh
+check "" "answer yes\nclick Command5 2\n" "$work" 3           # the memo's save: File2's refresh
 check "" "open Dir1 sub\n" "$work/sub" 1                      # Dir1 and File2 moved there
-check "" "open Dir1 sub\nopen Dir1 ..\n" "$work" 3            # and back
+check "" "open Dir1 sub\nopen Dir1 ..\n" "$work" 2            # and back
 exit $((failures > 0))
