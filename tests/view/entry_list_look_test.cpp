@@ -63,14 +63,24 @@ TEST(EntryListLook, DrawsAsQtsItemListDrawsTheSameNames) {
 
       QWidget window;
       QWidget* shown = MakeFileList(list, &window);
-      QListWidget reference(&window);
-      Place(reference, list);
-      for (const std::string& item : list.Items())
-        reference.addItem(toolkit::Q(toolkit::ShownName(item)));
-      reference.setCurrentRow(list.ListIndex());
       window.show();
-      EXPECT_EQ(shown->grab().toImage(), reference.grab().toImage())
-          << c.what << (face ? " in " + face->face : "");
+      const auto looksAsQtsList = [&] {
+        QListWidget reference(&window);
+        Place(reference, list);
+        for (const std::string& item : list.Items()) {
+          reference.addItem(toolkit::Q(toolkit::ShownName(item)));
+        }
+        reference.setCurrentRow(list.ListIndex());
+        reference.show();
+        return shown->grab().toImage() == reference.grab().toImage();
+      };
+      const std::string where = std::string(c.what) + (face ? " in " + face->face : "");
+      EXPECT_TRUE(looksAsQtsList()) << where;
+      // A name that sorts last and is wider than all: the list extends what it shows.
+      QFile(QString::fromStdString(folder + "/~ the widest name of all, listed last.txt"))
+          .open(QIODevice::WriteOnly);
+      list.Refresh();
+      EXPECT_TRUE(looksAsQtsList()) << where << ", extended";
     }
   }
 }
