@@ -37,12 +37,7 @@ while [ "$i" -lt "$runs" ]; do
   i=$((i + 1))
 done
 
-# Each line of a probe: milliseconds to mapped, to the first paint, peak kilobytes.
-spread() {  # file, column: minimum median maximum
-  cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END {
-    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-    print v[1], m, v[NR] }'
-}
+. "$repo/bench/spread.sh"
 printf 'files     first paint: min  median    max   peak memory: min  median    max\n'
 for n in $sizes; do
   set -- $(spread "$work/runs.$n" 2) $(spread "$work/runs.$n" 3)
