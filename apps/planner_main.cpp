@@ -78,8 +78,8 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   const std::string folder = WorkingFolder(settings, !files.isEmpty());
   // The working folder holds the character files and the default memo file; a save cut short
   // last time is finished or cleared away before File1 lists it.
-  fileio::FinishInterruptedSaves(folder);
-  sheet::Form1 form(program.edition, folder);
+  // Its read of the working folder is the one File1, Dir1 and File2 show.
+  sheet::Form1 form(program.edition, folder, fileio::FinishInterruptedSaves(folder));
   form.Load();
   view::FormView window(form.Controls(), form.window);
   view::AcceptCharacterFileDrops(window, form);

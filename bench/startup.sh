@@ -22,14 +22,7 @@ command -v Xvfb >/dev/null 2>&1 || { echo "Xvfb is not installed" >&2; exit 1; }
 work=$(mktemp -d)
 . "$repo/scripts/xvfb.sh"
 start_xvfb "$work" || exit 1
-QT_QPA_PLATFORM=xcb
-export DISPLAY QT_QPA_PLATFORM
-# A session without its own runtime folder: give the programs one, so Qt does not warn.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-  XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  export XDG_RUNTIME_DIR
-fi
+use_display_for_qt "$work"
 mkdir "$work/folder"
 cd "$work/folder"
 
@@ -43,10 +36,8 @@ while [ "$i" -lt "$runs" ]; do
   i=$((i + 1))
 done
 
-median() {  # file, column
-  cut -d' ' -f"$2" "$1" | sort -n |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+. "$repo/bench/spread.sh"
+median() { spread "$1" "$2" | cut -d' ' -f2; }
 # Each line of a probe: milliseconds to mapped, to the first paint, peak kilobytes.
 awk -v runs="$runs" -v em="$(median "$work/empty" 1)" -v ep="$(median "$work/empty" 2)" \
     -v ek="$(median "$work/empty" 3)" -v pm="$(median "$work/planner" 1)" \
@@ -57,3 +48,11 @@ awk -v runs="$runs" -v em="$(median "$work/empty" 1)" -v ep="$(median "$work/emp
   printf "Varneth3 / empty               %8.2f x       %8.2f x     %8.2f x\n", pm / em, pp / ep,
     pk / ek
 }'
+# The spread of the runs: minimum, median, maximum.
+for who in empty planner; do
+  set -- $(spread "$work/$who" 1) $(spread "$work/$who" 2) $(spread "$work/$who" 3)
+  awk -v who="$who" -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v e="$5" -v f="$6" -v g="$7" \
+      -v h="$8" -v i="$9" 'BEGIN {
+    printf "%-8s mapped %.1f %.1f %.1f ms, first paint %.1f %.1f %.1f ms, peak %.1f %.1f %.1f MB\n",
+      who, a, b, c, d, e, f, g / 1024, h / 1024, i / 1024 }'
+done

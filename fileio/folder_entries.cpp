@@ -8,8 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-
-#include "fileio/byte_order.h"
+#include <optional>
 
 namespace varneth::fileio {
 
@@ -17,14 +16,17 @@ namespace {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Links, and file systems that do not say the kind in the directory, need a stat.
-bool IsOfKind(int folder, const dirent& entry, EntryKind kind) {
-  const unsigned char wanted = kind == EntryKind::File ? DT_REG : DT_DIR;
-  if (entry.d_type == wanted) return true;
-  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return false;
+// Links, and file systems that do not say the kind in the directory, need a stat; neither
+// kind is none of the two.
+std::optional<EntryKind> KindOf(int folder, const dirent& entry) {
+  if (entry.d_type == DT_REG) return EntryKind::File;
+  if (entry.d_type == DT_DIR) return EntryKind::Folder;
+  if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return std::nullopt;
   struct stat info {};
-  if (::fstatat(folder, entry.d_name, &info, 0) != 0) return false;
-  return kind == EntryKind::File ? S_ISREG(info.st_mode) : S_ISDIR(info.st_mode);
+  if (::fstatat(folder, entry.d_name, &info, 0) != 0) return std::nullopt;
+  if (S_ISREG(info.st_mode)) return EntryKind::File;
+  if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -62,34 +64,55 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-void ListFolder(const std::string& folder, EntryKind kind, std::string_view pattern,
-                std::string_view prefix, std::size_t first, std::vector<std::string>& names) {
+FolderNames ReadFolder(const std::string& folder) {
+  FolderNames read;
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) {
-    names.resize(first);
-    return;
-  }
+  if (!dir) return read;
   // The names, one after another in one block: readdir reuses its entry.
-  std::string block;
-  std::vector<NameSpan> spans;
   const int fd = ::dirfd(dir.get());
   while (const dirent* entry = ::readdir(dir.get())) {
     const std::string_view name(entry->d_name);
-    if (name.front() == '.' || !MatchesPattern(name, pattern)) continue;
-    if (!IsOfKind(fd, *entry, kind)) continue;
-    const auto offset = static_cast<std::uint32_t>(block.size());
-    block += name;
-    spans.push_back(SpanOf(block, offset, static_cast<std::uint32_t>(name.size())));
+    if (name.front() == '.') {
+      read.hidden.emplace_back(name);
+      continue;
+    }
+    const std::optional<EntryKind> kind = KindOf(fd, *entry);
+    if (!kind) continue;
+    const auto offset = static_cast<std::uint32_t>(read.block.size());
+    read.block += name;
+    (*kind == EntryKind::File ? read.files : read.folders)
+        .push_back(SpanOf(read.block, offset, static_cast<std::uint32_t>(name.size())));
   }
-  SortInByteOrder(spans, block);
+  SortInByteOrder(read.files, read.block);
+  SortInByteOrder(read.folders, read.block);
+  return read;
+}
+
+std::size_t TakeNames(const FolderNames& read, EntryKind kind, std::string_view pattern,
+                      std::string_view prefix, std::size_t first, std::vector<std::string>& names) {
+  const std::vector<NameSpan>& spans = kind == EntryKind::File ? read.files : read.folders;
+  const std::size_t before = names.size();
+  if (before < first) names.resize(first);
+  std::size_t taken = first;
+  std::size_t kept = 0;
+  bool keeping = true;
   // Assigned into the strings the list already has: a refresh of a large folder frees and
   // allocates almost nothing.
-  names.resize(first + spans.size());
-  auto into = names.begin() + static_cast<std::ptrdiff_t>(first);
   for (const NameSpan& span : spans) {
-    into->assign(prefix).append(block, span.offset, span.length);
-    ++into;
+    const std::string_view name(read.block.data() + span.offset, span.length);
+    if (!MatchesPattern(name, pattern)) continue;
+    if (taken == names.size()) names.emplace_back();
+    std::string& into = names[taken++];
+    if (keeping && taken <= before && into.size() == prefix.size() + name.size() &&
+        into.starts_with(prefix) && into.ends_with(name)) {
+      ++kept;
+      continue;
+    }
+    keeping = false;
+    into.assign(prefix).append(name);
   }
+  names.resize(taken);
+  return kept;
 }
 
 }  // namespace varneth::fileio

@@ -54,10 +54,12 @@ JournalOutcome FinishJournal(const std::string& path) {
   return outcome;
 }
 
-void FinishInterruptedSaves(const std::string& workingFolder) {
-  RemoveStrayTemporaries(workingFolder);
+FolderNames FinishInterruptedSaves(const std::string& workingFolder) {
+  FolderNames read = ReadFolder(workingFolder);
+  RemoveStrayTemporaries(workingFolder, read.hidden);
+  read.hidden.clear();
   const std::string state = StateFolder();
-  if (state.empty()) return;
+  if (state.empty()) return read;
   RemoveStrayTemporaries(state);
   // Stepped with an error code: nothing here may throw, whatever the folder does meanwhile.
   std::error_code error;
@@ -71,6 +73,7 @@ void FinishInterruptedSaves(const std::string& workingFolder) {
     if (writer && IsRunning(*writer)) continue;
     FinishJournal(entry->path().string());
   }
+  return read;
 }
 
 }  // namespace varneth::fileio

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "fileio/folder_entries.h"
+
 namespace varneth::fileio {
 
 // What became of one journal's file.
@@ -21,7 +23,8 @@ enum class JournalOutcome {
 // Finishes or drops the journal at `path`; it is removed unless the outcome is Kept.
 JournalOutcome FinishJournal(const std::string& path);
 
-// The start's whole work, for the working folder and the state folder.
-void FinishInterruptedSaves(const std::string& workingFolder);
+// The start's whole work, for the working folder and the state folder. Gives the read of the
+// working folder it made, for the lists that show it.
+FolderNames FinishInterruptedSaves(const std::string& workingFolder);
 
 }  // namespace varneth::fileio

@@ -8,6 +8,7 @@
 #include <climits>
 #include <memory>
 
+#include "fileio/descriptor.h"
 #include "fileio/writer_tag.h"
 
 namespace varneth::fileio {
@@ -33,18 +34,30 @@ bool IsStrayTemporary(std::string_view name) {
   return writer && !IsRunning(*writer);
 }
 
+namespace {
+
+// Only what the writer makes: never a folder, never through a link.
+void RemoveIfStray(int folder, const char* name) {
+  if (!IsStrayTemporary(name)) return;
+  struct stat info {};
+  if (::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
+    ::unlinkat(folder, name, 0);
+  }
+}
+
+}  // namespace
+
 void RemoveStrayTemporaries(const std::string& folder) {
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
   if (!listing) return;
   const int fd = ::dirfd(listing.get());
-  while (const dirent* entry = ::readdir(listing.get())) {
-    if (!IsStrayTemporary(entry->d_name)) continue;
-    struct stat info {};
-    // Only what the writer makes: never a folder, never through a link.
-    if (::fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
-      ::unlinkat(fd, entry->d_name, 0);
-    }
-  }
+  while (const dirent* entry = ::readdir(listing.get())) RemoveIfStray(fd, entry->d_name);
+}
+
+void RemoveStrayTemporaries(const std::string& folder, const std::vector<std::string>& hidden) {
+  const Descriptor opened(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened.Get() < 0) return;
+  for (const std::string& name : hidden) RemoveIfStray(opened.Get(), name.c_str());
 }
 
 }  // namespace varneth::fileio

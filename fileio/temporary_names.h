@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varneth::fileio {
 
@@ -18,5 +19,7 @@ std::string TemporaryNameFor(std::string_view targetName, unsigned n);
 bool IsStrayTemporary(std::string_view name);
 // Removes every regular file in the folder whose name is a stray temporary name.
 void RemoveStrayTemporaries(const std::string& folder);
+// The same among the hidden names of a read of the folder just made.
+void RemoveStrayTemporaries(const std::string& folder, const std::vector<std::string>& hidden);
 
 }  // namespace varneth::fileio

@@ -67,8 +67,26 @@ memo="$build/bench/memo/varneth_memo_bench"
 if [ -x "$memo" ]; then
   # The memo in the real widget, offscreen: milliseconds per open, caret move and letter.
   echo
-  "$memo" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true 2>/dev/null |
-    grep -E '^(Benchmark|.*_median)'
+  # The minimum, median and maximum of the repetitions of each.
+  "$memo" --benchmark_repetitions=5 2>/dev/null | awk '
+    $2 ~ /^[0-9.]+$/ && $1 !~ /_(mean|median|stddev|cv)$/ {
+      if (!($1 in count)) order[++names] = $1
+      v[$1, ++count[$1]] = $2; unit[$1] = $3
+    }
+    END {
+      printf "%-36s %10s %10s %10s\n", "benchmark", "min", "median", "max"
+      for (i = 1; i <= names; i++) {
+        name = order[i]; n = count[name]
+        for (a = 1; a <= n; a++) for (b = a + 1; b <= n; b++)
+          if (v[name, b] < v[name, a]) { t = v[name, a]; v[name, a] = v[name, b]; v[name, b] = t }
+        median = (n % 2) ? v[name, (n + 1) / 2] : (v[name, n / 2] + v[name, n / 2 + 1]) / 2
+        printf "%-36s %7.2f %s %7.2f %s %7.2f %s\n", name, v[name, 1], unit[name], median,
+          unit[name], v[name, n], unit[name]
+        if (name ~ /^OpenLargeFolder/) folder = median
+      }
+      if (folder != "") printf "a folder of 100 000 files opened in the memo browser: %.1f ms " \
+        "(target <= 60 ms): %s\n", folder, (folder <= 60 ? "met" : "MISSED")
+    }'
 fi
 
 chart="$build/bench/chart/varneth_chart_bench"
@@ -93,4 +111,9 @@ fi
 if [ -f "$here/bench/startup.sh" ]; then
   echo
   sh "$here/bench/startup.sh" "$build"
+fi
+
+if [ -f "$here/bench/folder_startup.sh" ]; then
+  echo
+  sh "$here/bench/folder_startup.sh" "$build"
 fi

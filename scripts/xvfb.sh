@@ -14,6 +14,19 @@ start_xvfb() {
   export DISPLAY
 }
 
+# Qt programs on that display: the xcb platform, and a runtime folder of their own where the
+# session has none, so Qt does not warn.
+#   use_display_for_qt WORK_FOLDER
+use_display_for_qt() {
+  QT_QPA_PLATFORM=xcb
+  export DISPLAY QT_QPA_PLATFORM
+  if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$1/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+  fi
+}
+
 # Ends the program ($app_pid) and Xvfb and removes the work folder ($work) when the sourcing
 # script exits, however it exits.
 xvfb_pid=

@@ -14,9 +14,10 @@ T* Single(const toolkit::Registry& registry, const char* name) {
 
 }  // namespace
 
-Form1::Form1(Edition edition_, std::string workingFolder_)
+Form1::Form1(Edition edition_, std::string workingFolder_,
+             std::optional<fileio::FolderNames> workingNames)
     : edition(edition_), workingFolder(std::move(workingFolder_)) {
-  BuildWindow(edition, workingFolder, parts_);
+  BuildWindow(edition, workingFolder, workingNames ? &*workingNames : nullptr, parts_);
   BindArrays();
   const EditionTraits traits = TraitsOf(edition);
   window.clientWidth = traits.clientWidth;

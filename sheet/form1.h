@@ -37,7 +37,9 @@ using ControlArray = std::vector<T*>;
 
 class Form1 {
  public:
-  Form1(Edition edition, std::string workingFolder);
+  // With the read of the working folder the start has made, its lists need not read it again.
+  Form1(Edition edition, std::string workingFolder,
+        std::optional<fileio::FolderNames> workingNames = std::nullopt);
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 

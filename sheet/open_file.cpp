@@ -44,7 +44,7 @@ void OpenCharacterFile(Form1& form, const std::string& path) {
     form.window.ShowWarning(charfile::ReadFailedMessage(shown, fileio::ReadError::NotFound));
     return;
   }
-  LoadCharacterFile(form);
+  LoadPickedCharacterFile(form);
 }
 
 }  // namespace varneth::sheet

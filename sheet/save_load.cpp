@@ -234,4 +234,6 @@ void LoadCharacterFile(Form1& form) {
   form.File1->Refresh();
 }
 
+void LoadPickedCharacterFile(Form1& form) { Load(form); }
+
 }  // namespace varneth::sheet

@@ -7,5 +7,8 @@ class Form1;
 
 void SaveCharacterFile(Form1& form);
 void LoadCharacterFile(Form1& form);
+// The Load of a file just listed and picked in File1 (a file opened from outside): the list,
+// read a moment ago for it, is not read again.
+void LoadPickedCharacterFile(Form1& form);
 
 }  // namespace varneth::sheet

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "data/column_layout.h"
+#include "fileio/folder_entries.h"
 #include "sheet/window_tables.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -48,8 +49,12 @@ toolkit::Rect PlacementOf(const ControlRow& row, int column, int index) {
 
 class Builder {
  public:
-  Builder(Edition edition, const std::string& workingFolder, WindowParts& parts)
-      : traits_(TraitsOf(edition)), workingFolder_(workingFolder), parts_(parts) {}
+  Builder(Edition edition, const std::string& workingFolder,
+          const fileio::FolderNames* workingNames, WindowParts& parts)
+      : traits_(TraitsOf(edition)),
+        workingFolder_(workingFolder),
+        parts_(parts),
+        given_(workingNames) {}
 
   bool WithPanel() const { return traits_.workspacePanel; }
 
@@ -147,12 +152,12 @@ class Builder {
       case toolkit::Kind::FileList: {
         auto& files = Add<toolkit::FileList>(row, index);
         files.SetPattern(content);
-        files.SetFolder(workingFolder_);
+        files.SetFolder(workingFolder_, &WorkingFolderNames());
         return files;
       }
       case toolkit::Kind::DirList: {
         auto& folders = Add<toolkit::DirList>(row, index);
-        folders.SetPath(workingFolder_);
+        folders.SetPath(workingFolder_, &WorkingFolderNames());
         return folders;
       }
       case toolkit::Kind::DriveList: {
@@ -165,16 +170,26 @@ class Builder {
     throw std::logic_error("window table row of unknown kind: " + std::string(row.name));
   }
 
+  // The working folder read once for every list that shows it.
+  const fileio::FolderNames& WorkingFolderNames() {
+    if (given_ != nullptr) return *given_;
+    if (!workingNames_) workingNames_ = fileio::ReadFolder(workingFolder_);
+    return *workingNames_;
+  }
+
   const EditionTraits traits_;
   const std::string& workingFolder_;
   WindowParts& parts_;
   std::map<const toolkit::Frame*, toolkit::OptionGroup*> groups_;
+  const fileio::FolderNames* given_;
+  std::optional<fileio::FolderNames> workingNames_;
 };
 
 }  // namespace
 
-void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts& parts) {
-  Builder builder(edition, workingFolder, parts);
+void BuildWindow(Edition edition, const std::string& workingFolder,
+                 const fileio::FolderNames* workingNames, WindowParts& parts) {
+  Builder builder(edition, workingFolder, workingNames, parts);
   builder.Place(window::TopBarRows(), 0);
   // Column by column, so that the view's tab order walks one column before the next.
   for (int column = 0; column < kColumns; ++column) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fileio/folder_entries.h"
 #include "sheet/edition.h"
 #include "toolkit/option_button.h"
 #include "toolkit/registry.h"
@@ -23,7 +24,9 @@ struct WindowParts {
 
 // Creates every control of the edition with its initial content (before start-up: lists
 // empty, "Lv可変" and "0%" selected, texts and captions as the window defines them, the file
-// lists pointing at workingFolder). No handler is wired and no event is raised.
-void BuildWindow(Edition edition, const std::string& workingFolder, WindowParts& parts);
+// lists pointing at workingFolder, showing its names: those of `workingNames` where given, a
+// read of it just made). No handler is wired and no event is raised.
+void BuildWindow(Edition edition, const std::string& workingFolder,
+                 const fileio::FolderNames* workingNames, WindowParts& parts);
 
 }  // namespace varneth::sheet

@@ -139,7 +139,7 @@ void Drive1Change(Form1& form) {
 }
 
 void Dir1Change(Form1& form) {
-  form.File2->SetFolder(form.Dir1->Path());
+  form.File2->SetFolder(form.Dir1->Path(), form.Dir1->FolderRead());
   form.Text12->SetText(FolderText(form.Dir1->Path()));
 }
 

@@ -49,21 +49,28 @@ void FileList::SetPattern(std::string pattern) {
   Refresh();
 }
 
-bool FileList::SetFolder(std::string folder) {
+bool FileList::SetFolder(std::string folder, const fileio::FolderNames* read) {
   folder_ = std::move(folder);
   listIndex_ = -1;
-  return Refresh();
+  return Refresh(read);
 }
 
-bool FileList::Refresh() {
+bool FileList::Refresh(const fileio::FolderNames* read) {
   const std::string selected = FileName();
   const bool readable = ReadableFolder(folder_);
   listIndex_ = -1;
+  const std::size_t before = items_.size();
   if (!readable) {
     items_.clear();
+    if (before != 0) ItemsChanged(0);
   } else {
     // Names in ascending byte order of their UTF-8 form, independent of the locale.
-    fileio::ListFolder(folder_, fileio::EntryKind::File, pattern_, {}, 0, items_);
+    fileio::FolderNames own;
+    const fileio::FolderNames& names =
+        read != nullptr ? *read : (own = fileio::ReadFolder(folder_));
+    const std::size_t kept =
+        fileio::TakeNames(names, fileio::EntryKind::File, pattern_, {}, 0, items_);
+    if (kept != before || items_.size() != before) ItemsChanged(kept);
     const auto it = std::lower_bound(items_.begin(), items_.end(), selected);
     if (!selected.empty() && it != items_.end() && *it == selected) {
       listIndex_ = static_cast<int>(it - items_.begin());
@@ -71,6 +78,11 @@ bool FileList::Refresh() {
   }
   Changed();
   return readable;
+}
+
+void FileList::ItemsChanged(std::size_t kept) {
+  ++itemsRevision_;
+  keptItems_ = kept;
 }
 
 bool FileList::UserPick(const std::string& fileName) {
@@ -82,17 +94,24 @@ bool FileList::UserPick(const std::string& fileName) {
   return true;
 }
 
-bool DirList::SetPath(const std::string& path) {
+bool DirList::SetPath(const std::string& path, const fileio::FolderNames* read) {
   const std::string target = Absolute(path_.empty() ? fs::current_path().string() : path_, path);
   if (!ReadableFolder(target)) return false;
   if (target == path_) return true;
   path_ = target;
-  Refresh();
+  fileio::FolderNames own;
+  const fileio::FolderNames& names = read != nullptr ? *read : (own = fileio::ReadFolder(path_));
+  Refresh(&names);
+  struct Forget {
+    const fileio::FolderNames*& read;
+    ~Forget() { read = nullptr; }
+  } forget{folderRead_};
+  folderRead_ = &names;
   RaiseChange();
   return true;
 }
 
-void DirList::Refresh() {
+void DirList::Refresh(const fileio::FolderNames* read) {
   // The way down from the root: "/", "/home", "/home/user", ...
   std::vector<std::string> ancestors;
   for (fs::path walk(path_);; walk = walk.parent_path()) {
@@ -100,7 +119,9 @@ void DirList::Refresh() {
     if (walk == walk.parent_path()) break;
   }
   const std::string prefix = path_.ends_with('/') ? path_ : path_ + "/";
-  fileio::ListFolder(path_, fileio::EntryKind::Folder, "*", prefix, ancestors.size(), entries_);
+  fileio::FolderNames own;
+  const fileio::FolderNames& names = read != nullptr ? *read : (own = fileio::ReadFolder(path_));
+  fileio::TakeNames(names, fileio::EntryKind::Folder, "*", prefix, ancestors.size(), entries_);
   std::move(ancestors.rbegin(), ancestors.rend(), entries_.begin());
   Changed();
 }

@@ -3,9 +3,11 @@
 // absolute, UTF-8, with the platform's separator. Reading a folder never throws: a folder
 // that cannot be read gives an empty list and a false result.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "fileio/folder_entries.h"
 #include "toolkit/control.h"
 
 namespace varneth::toolkit {
@@ -22,12 +24,17 @@ class FileList : public Control {
   int ListIndex() const { return listIndex_; }
   // The selected file name, empty when none is selected.
   std::string FileName() const;
+  // Counts the changes of the items; the last change left its first KeptItems() as they were.
+  // A view extends what it shows by these rather than keeping a copy of every name.
+  std::uint64_t ItemsRevision() const { return itemsRevision_; }
+  std::size_t KeptItems() const { return keptItems_; }
 
   void SetPattern(std::string pattern);
-  // Moves to the folder and rereads it; the selection is cleared. False if unreadable.
-  bool SetFolder(std::string folder);
+  // Moves to the folder and rereads it, or takes the names of a read of it just made (the
+  // lists showing one folder read it once); the selection is cleared. False if unreadable.
+  bool SetFolder(std::string folder, const fileio::FolderNames* read = nullptr);
   // Rereads the folder; the selected name stays selected while the file is still listed.
-  bool Refresh();
+  bool Refresh(const fileio::FolderNames* read = nullptr);
   // The user clicks the entry; false (nothing happens) when it is not listed.
   bool UserPick(const std::string& fileName);
 
@@ -35,8 +42,12 @@ class FileList : public Control {
  private:
   std::string folder_;
   std::string pattern_ = "*";
+  void ItemsChanged(std::size_t kept);
+
   std::vector<std::string> items_;
   int listIndex_ = -1;
+  std::uint64_t itemsRevision_ = 0;
+  std::size_t keptItems_ = 0;
 };
 
 // A folder list: the way from the root down to the current folder, then its subfolders.
@@ -50,15 +61,19 @@ class DirList : public Control {
   const std::vector<std::string>& Entries() const { return entries_; }
   // Moves to the folder (absolute, or relative to the current one). False and no change
   // when it is not a readable folder.
-  bool SetPath(const std::string& path);
+  bool SetPath(const std::string& path, const fileio::FolderNames* read = nullptr);
   // Rereads the current folder's subfolders without moving.
-  void Refresh();
+  void Refresh(const fileio::FolderNames* read = nullptr);
+  // While the Change of a move runs, the read of the folder moved to: a file list that is
+  // to show the same folder takes its names from it instead of reading it again.
+  const fileio::FolderNames* FolderRead() const { return folderRead_; }
   void UserClickEntry() const { RaiseClick(); }
 
   friend struct StateCopy;  // toolkit/state_copy.h
  private:
   std::string path_;
   std::vector<std::string> entries_;
+  const fileio::FolderNames* folderRead_ = nullptr;
 };
 
 // A drive list: on Linux the mounted volumes a user can browse, by their root path, the

@@ -121,8 +121,10 @@ struct StateCopy {
       case Kind::FileList: {
         const auto& x = static_cast<const FileList&>(from);
         auto& y = static_cast<FileList&>(to);
-        Tell(y, Assign(y.folder_, x.folder_) | Assign(y.pattern_, x.pattern_) |
-                    Assign(y.items_, x.items_) | Assign(y.listIndex_, x.listIndex_));
+        const bool newItems = Assign(y.items_, x.items_);
+        if (newItems) y.ItemsChanged(0);
+        Tell(y, Assign(y.folder_, x.folder_) | Assign(y.pattern_, x.pattern_) | newItems |
+                    Assign(y.listIndex_, x.listIndex_));
         return;
       }
       case Kind::DirList: {

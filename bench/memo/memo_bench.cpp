@@ -1,5 +1,6 @@
 // The memo pad in the real window (offscreen): opening a large memo file with "開く", and a
-// caret move and a typed letter in a large memo, each with the repaint it causes. The memo
+// caret move and a typed letter in a large memo, each with the repaint it causes; and a
+// folder of 100 000 files opened in the memo's folder list (Dir1 and File2 show it). The memo
 // is lines of Japanese and ASCII text; the caret stands in the middle of it.
 
 #include <benchmark/benchmark.h>
@@ -120,6 +121,26 @@ void TypeLetter(benchmark::State& state) {
   }
 }
 BENCHMARK(TypeLetter)->Arg(2)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Opened as a double click opens it (Dir1's Change moves File2 there), and painted; then back
+// to the working folder, untimed.
+void OpenLargeFolder(benchmark::State& state) {
+  Window window;
+  const QString large = QDir(window.folder.path()).filePath(QStringLiteral("large"));
+  QDir().mkdir(large);
+  for (int n = 1; n <= 100000; ++n) {
+    QFile(large + QStringLiteral("/char%1.ary").arg(n, 6, 10, QLatin1Char('0')))
+        .open(QIODevice::WriteOnly);
+  }
+  const std::string path = large.toStdString();
+  for (auto _ : state) {
+    state.SetIterationTime(Seconds([&] { window.form->Dir1->SetPath(path); }));
+    window.form->Dir1->SetPath(window.Folder());
+    QApplication::processEvents();
+  }
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(OpenLargeFolder)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varneth::bench

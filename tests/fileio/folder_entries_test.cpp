@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <random>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "fileio/byte_order.h"
@@ -99,19 +101,69 @@ TEST(SortInByteOrder, AgreesWithTheLibrarySortOnRandomNames) {
   }
 }
 
-TEST(ListFolder, ReplacesTheNamesFromItsPositionOn) {
+std::vector<std::string> Taken(const FolderNames& read, EntryKind kind, std::string_view pattern,
+                               std::string_view prefix, std::size_t first,
+                               std::vector<std::string> names) {
+  TakeNames(read, kind, pattern, prefix, first, names);
+  return names;
+}
+
+TEST(TakeNames, ReplacesTheNamesFromItsPositionOn) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string root = dir.path().toStdString();
   for (const char* name : {"b", "a", "c"}) ASSERT_EQ(::mkdir((root + "/" + name).c_str(), 0755), 0);
-  std::vector<std::string> names = {"kept", "old 1", "old 2", "old 3", "old 4", "old 5"};
-  ListFolder(root, EntryKind::Folder, "*", "/x/", 1, names);
-  EXPECT_EQ(names, (std::vector<std::string>{"kept", "/x/a", "/x/b", "/x/c"}));
-  names = {"kept", "old 1"};
-  ListFolder(root, EntryKind::Folder, "*", "", 2, names);
-  EXPECT_EQ(names, (std::vector<std::string>{"kept", "old 1", "a", "b", "c"}));
-  ListFolder(root + "/missing", EntryKind::Folder, "*", "", 1, names);
-  EXPECT_EQ(names, std::vector<std::string>{"kept"}) << "an unreadable folder gives none";
+  const FolderNames read = ReadFolder(root);
+  EXPECT_EQ(Taken(read, EntryKind::Folder, "*", "/x/", 1,
+                  {"kept", "old 1", "old 2", "old 3", "old 4", "old 5"}),
+            (std::vector<std::string>{"kept", "/x/a", "/x/b", "/x/c"}));
+  EXPECT_EQ(Taken(read, EntryKind::Folder, "*", "", 2, {"kept", "old 1"}),
+            (std::vector<std::string>{"kept", "old 1", "a", "b", "c"}));
+  EXPECT_EQ(Taken(read, EntryKind::Folder, "*", "", 2, {}),
+            (std::vector<std::string>{"", "", "a", "b", "c"}))
+      << "places in front that were not there are made empty";
+  EXPECT_EQ(Taken(ReadFolder(root + "/missing"), EntryKind::Folder, "*", "", 1, {"kept", "old"}),
+            std::vector<std::string>{"kept"})
+      << "an unreadable folder gives none";
+}
+
+// One read serves every list of the folder: each takes its kind and its pattern.
+TEST(TakeNames, TakesOneKindOfOneReadAndSaysWhatWasKept) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string root = dir.path().toStdString();
+  for (const char* name : {"z.ary", "a.txt", "b.ARY", ".hidden.ary"}) {
+    QFile file(QString::fromStdString(root + "/" + name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  ASSERT_EQ(::mkdir((root + "/m.ary").c_str(), 0755), 0);
+  ASSERT_EQ(::symlink("z.ary", (root + "/link.ary").c_str()), 0);
+  ASSERT_EQ(::symlink("m.ary", (root + "/folder link").c_str()), 0);
+  const FolderNames read = ReadFolder(root);
+  struct Case {
+    EntryKind kind;
+    std::string_view pattern;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    std::size_t kept;
+  };
+  const std::vector<Case> cases = {
+      {EntryKind::File, "*.ary", {}, {"b.ARY", "link.ary", "z.ary"}, 0},
+      {EntryKind::File, "*", {"a.txt", "b.ARY"}, {"a.txt", "b.ARY", "link.ary", "z.ary"}, 2},
+      {EntryKind::File, "*", {"a.txt", "old", "z.ary"}, {"a.txt", "b.ARY", "link.ary", "z.ary"}, 1},
+      {EntryKind::File, "*.ary", {"b.ARY", "link.ary", "z.ary"}, {"b.ARY", "link.ary", "z.ary"}, 3},
+      {EntryKind::File,
+       "*.ary",
+       {"b.ARY", "link.ary", "z.ary", "zz.ary"},
+       {"b.ARY", "link.ary", "z.ary"},
+       3},
+      {EntryKind::Folder, "*", {"m.ary"}, {"folder link", "m.ary"}, 0},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> names = c.before;
+    EXPECT_EQ(TakeNames(read, c.kind, c.pattern, "", 0, names), c.kept) << c.pattern;
+    EXPECT_EQ(names, c.after) << c.pattern;
+  }
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ class WindowTest : public ::testing::Test {
   static std::string Folder() { return folder_->path().toStdString(); }
   static std::unique_ptr<WindowParts> Build(Edition edition) {
     auto parts = std::make_unique<WindowParts>();
-    BuildWindow(edition, Folder(), *parts);
+    BuildWindow(edition, Folder(), nullptr, *parts);
     return parts;
   }
   template <class T = toolkit::Control>

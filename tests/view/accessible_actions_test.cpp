@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include <QAccessible>
-#include <QListWidget>
+#include <QListView>
 
 #include "tests/view/control_states.h"
 #include "tests/view/window_fixture.h"

@@ -6,7 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +21,10 @@ namespace {
 using toolkit::Kind;
 
 using varneth::testing::NameOf;
+
+QString Entry(const QListView& list, int row) {
+  return list.model()->index(row, 0).data().toString();
+}
 
 std::string Joined(const std::vector<std::string>& items) {
   std::string out;
@@ -93,22 +97,22 @@ std::pair<std::string, std::string> ShownPair(const toolkit::Control& c, const Q
       return {ModelText(c), text(qobject_cast<const QPushButton*>(&w)->text())};
     case Kind::FileList: {
       const auto& model = static_cast<const toolkit::FileList&>(c);
-      const auto* list = qobject_cast<const QListWidget*>(&w);
+      const auto* list = qobject_cast<const QListView*>(&w);
       std::vector<std::string> items;
-      for (int i = 0; i < list->count(); ++i) items.push_back(text(list->item(i)->text()));
-      const int selected = list->selectedItems().isEmpty() ? -1 : list->currentRow();
+      for (int i = 0; i < list->model()->rowCount(); ++i) items.push_back(text(Entry(*list, i)));
+      const int selected = list->selectionModel()->hasSelection() ? list->currentIndex().row() : -1;
       return {ListState(model), Joined(items) + " @" + std::to_string(selected)};
     }
     case Kind::DirList: {
       // Entries are shown by their last name, indented; the highlight is the user's.
-      const auto* list = qobject_cast<const QListWidget*>(&w);
+      const auto* list = qobject_cast<const QListView*>(&w);
       std::vector<std::string> names;
       for (const std::string& entry : static_cast<const toolkit::DirList&>(c).Entries()) {
         names.push_back(entry == "/" ? entry : entry.substr(entry.rfind('/') + 1));
       }
       std::vector<std::string> shown;
-      for (int i = 0; i < list->count(); ++i) {
-        shown.push_back(text(list->item(i)->text().trimmed()));
+      for (int i = 0; i < list->model()->rowCount(); ++i) {
+        shown.push_back(text(Entry(*list, i).trimmed()));
       }
       return {Joined(names), Joined(shown)};
     }

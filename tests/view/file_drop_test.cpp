@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -129,9 +129,9 @@ TEST_F(FileDrop, ANameThatIsNotUtf8OpensAndIsShownDecoded) {
   ASSERT_TRUE(DropOn(view.get(), [&](QMimeData& d) { Files(d, {QUrl::fromEncoded(address)}); }));
   EXPECT_EQ(view->windowTitle(), QStringLiteral("Varneth ver.3 open : bad\\xFF.ary"));
   EXPECT_EQ(Widget<QLineEdit>("Text1", 1)->text(), QStringLiteral("80"));
-  const auto* file1 = Widget<QListWidget>("File1", 0);
-  ASSERT_EQ(file1->count(), 1);
-  EXPECT_EQ(file1->item(0)->text(), QStringLiteral("bad\\xFF.ary"));
+  const QAbstractItemModel* file1 = Widget<QListView>("File1", 0)->model();
+  ASSERT_EQ(file1->rowCount(), 1);
+  EXPECT_EQ(file1->index(0, 0).data().toString(), QStringLiteral("bad\\xFF.ary"));
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -155,17 +156,41 @@ TEST_F(WindowTest, TheWheelTurnsOnlyAFocusedList) {
 }
 
 TEST_F(WindowTest, ArrowKeysInTheFileListChooseTheFileLoadTakes) {
-  auto* files = Widget<QListWidget>("File1", 0);
+  auto* files = Widget<QListView>("File1", 0);
   files->setFocus();
   Key("File1", 0, Qt::Key_Down);
   EXPECT_EQ(form->File1->FileName(), kCharacterFile);
   EXPECT_THAT(WidgetsNotShowingModel(*view, *form), IsEmpty());
 }
 
+// A letter typed in a file list picks the next name that begins with it, as a click on it
+// would: the memo's path follows it.
+TEST_F(WindowTest, ALetterInTheFileListPicksTheNextNameWithIt) {
+  if (!form->File2) GTEST_SKIP() << "no memo in this edition";
+  for (const char* name : {"beta.txt", "bravo.txt", "charlie.txt"}) {
+    QFile(QString::fromStdString(folder.Path() + "/" + name)).open(QIODevice::WriteOnly);
+  }
+  form->File2->Refresh();
+  WidgetOf("File2", 0)->setFocus();
+  struct Step {
+    Qt::Key key;
+    const char* picked;
+  };
+  const std::vector<Step> steps = {
+      {Qt::Key_B, "beta.txt"}, {Qt::Key_C, "charlie.txt"}, {Qt::Key_A, "a.ary"}};
+  for (const Step& step : steps) {
+    QTest::qWait(QApplication::keyboardInputInterval() + 1);  // a new search, not "ca", "ab"
+    Key("File2", 0, step.key);
+    EXPECT_EQ(form->File2->FileName(), step.picked);
+    EXPECT_EQ(form->MemoPath, folder.Path() + "/" + step.picked);
+  }
+  EXPECT_THAT(WidgetsNotShowingModel(*view, *form), IsEmpty());
+}
+
 // An empty file list shows the focus it has (a first run's File1, the fifth Tab stop), and
 // draws as before once the focus has gone.
 TEST_F(WindowTest, AnEmptyFileListShowsItHasTheFocus) {
-  auto* files = Widget<QListWidget>("File1", 0);
+  auto* files = Widget<QListView>("File1", 0);
   view->show();
   view->activateWindow();
   auto picture = [files] {

@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 
 namespace varneth::view::testing {
@@ -21,11 +21,11 @@ void WaitFor(const std::function<bool()>& condition, const char* what) {
   if (!QTest::qWaitFor(condition, kPatienceMs)) throw std::runtime_error(what);
 }
 
-QPoint EntryCentre(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  if (item == nullptr) throw std::runtime_error("no such list entry");
-  list->scrollToItem(item);
-  const QPoint centre = list->visualItemRect(item).center();
+QPoint EntryCentre(QListView* list, int row) {
+  const QModelIndex item = list->model()->index(row, 0);
+  if (!item.isValid()) throw std::runtime_error("no such list entry");
+  list->scrollTo(item);
+  const QPoint centre = list->visualRect(item).center();
   return {std::min(centre.x(), list->viewport()->width() / 2), centre.y()};
 }
 
@@ -106,12 +106,12 @@ void WindowTest::Pick(const std::string& name, int index, int position) const {
 }
 
 void WindowTest::ClickEntry(const std::string& name, int index, int row) const {
-  auto* list = Widget<QListWidget>(name, index);
+  auto* list = Widget<QListView>(name, index);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, EntryCentre(list, row));
 }
 
 void WindowTest::OpenEntry(const std::string& name, int index, int row) const {
-  auto* list = Widget<QListWidget>(name, index);
+  auto* list = Widget<QListView>(name, index);
   const QPoint at = EntryCentre(list, row);
   // What a mouse sends: a press and a release, then a double-click press and its release.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);

@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   // A start as the planner's: a save cut short last time is finished or cleared away first.
   const std::string workingFolder = QDir::currentPath().toStdString();
-  varneth::fileio::FinishInterruptedSaves(workingFolder);
-  varneth::sheet::Form1 form(edition, workingFolder);
+  varneth::sheet::Form1 form(edition, workingFolder,
+                             varneth::fileio::FinishInterruptedSaves(workingFolder));
   varneth::script::Driver driver(form, std::cout);
   form.Load();
   std::string line;

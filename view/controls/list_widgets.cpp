@@ -1,6 +1,7 @@
 // Lists: the drop-down lists and the drive list as QComboBox, the file and folder lists as
-// QListWidget. Only user-originated signals reach the model (activated, an entry clicked or
-// moved to, an entry opened); model changes are pushed with the signals blocked.
+// QListView over a model of the control's entries. Only user-originated signals reach the model
+// (activated, an entry clicked or moved to, an entry opened); model changes are pushed with the
+// signals blocked.
 
 #include <algorithm>
 #include <string>
@@ -8,8 +9,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -17,6 +19,8 @@
 #include "toolkit/shown_name.h"
 #include "view/controls/control_widgets.h"
 #include "view/controls/empty_list.h"
+#include "view/controls/entry_model.h"
+#include "view/controls/entry_sizes.h"
 #include "view/controls/list_keys.h"
 #include "view/controls/popup_hooks.h"
 
@@ -27,6 +31,8 @@ namespace {
 using toolkit::Q;
 
 constexpr int kPopupEntries = 20;
+
+std::size_t Index(int row) { return static_cast<std::size_t>(row); }
 
 // The entries a list widget shows, kept so that a list the model fills one item at a time is
 // extended rather than rebuilt at every step.
@@ -100,20 +106,28 @@ class DropDown final : public QComboBox {
 // A list of entries the user clicks, as the classic file and folder lists deliver them: every
 // click on an entry counts, also on the selected one, once (the second click of a double
 // click opens instead); moving the selection with the keyboard counts too; focusing the
-// list alone does not.
-class EntryList : public QListWidget {
+// list alone does not. Its rows are sized from a pass over the names (view/controls/entry_sizes.h),
+// as Qt's item delegate sizes them, and only those on screen are laid out.
+class EntryList : public QListView {
  public:
-  explicit EntryList(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-      if (!doubleClicking_) Chosen(row(item));
+  EntryList(EntryModel::ShownRow shown, QWidget* parent)
+      : QListView(parent),
+        model_(new EntryModel(std::move(shown), this)),
+        delegate_(new EntryDelegate(this)) {
+    setModel(model_);
+    setItemDelegate(delegate_);
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+      if (!doubleClicking_) Chosen(index.row());
     });
-    // The selected entry, not the current one: an assistive tool selects without moving.
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-      const QList<QListWidgetItem*> selected = selectedItems();
-      if (!pressing_ && !selected.isEmpty()) Chosen(row(selected.front()));
+    // The selected entry, not the current one: an assistive tool selects without moving. A
+    // selection the model's state pushed in (under the signal blocker) is nobody's choice.
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+      if (signalsBlocked()) return;
+      const QModelIndexList selected = selectionModel()->selectedIndexes();
+      if (!pressing_ && !selected.isEmpty()) Chosen(selected.front().row());
     });
-    connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { Opened(row(item)); });
+    connect(this, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { Opened(index.row()); });
   }
 
  protected:
@@ -121,42 +135,66 @@ class EntryList : public QListWidget {
   virtual void Opened(int) {}
   virtual void Released() {}
 
+  int Rows() const { return model_->Rows(); }
+  int CurrentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+  void SetCurrentRow(int row) {
+    selectionModel()->setCurrentIndex(model_->index(row), QItemSelectionModel::ClearAndSelect);
+  }
+  // The rows are now `rows`; those in front stay as they are when `extends`.
+  void ShowRows(int rows, bool extends) {
+    const int first = extends ? model_->Rows() : 0;
+    if (extends) {
+      model_->Extend(rows);
+    } else {
+      model_->Reset(rows);
+    }
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    delegate_->Measure(option, *model_, first);
+    setUniformItemSizes(delegate_->Uniform());
+  }
+
   void mousePressEvent(QMouseEvent* event) override {
     pressing_ = true;
-    QListWidget::mousePressEvent(event);
+    QListView::mousePressEvent(event);
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     doubleClicking_ = true;
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
     pressing_ = false;
     doubleClicking_ = false;
     Released();
   }
   // An empty list shows that it has the focus (File1 on a first run is a Tab stop).
   void paintEvent(QPaintEvent* event) override {
-    QListWidget::paintEvent(event);
+    QListView::paintEvent(event);
     DrawEmptyListFocus(*this, kEmptyListText);
   }
   void focusInEvent(QFocusEvent* event) override {
-    QListWidget::focusInEvent(event);
-    if (count() == 0) viewport()->update();
+    QListView::focusInEvent(event);
+    if (Rows() == 0) viewport()->update();
   }
   void focusOutEvent(QFocusEvent* event) override {
-    QListWidget::focusOutEvent(event);
-    if (count() == 0) viewport()->update();
+    QListView::focusOutEvent(event);
+    if (Rows() == 0) viewport()->update();
   }
 
  private:
+  EntryModel* model_;
+  EntryDelegate* delegate_;
   bool pressing_ = false;
   bool doubleClicking_ = false;
 };
 
 class FileListWidget final : public EntryList {
  public:
-  FileListWidget(toolkit::FileList& list, QWidget* parent) : EntryList(parent), list_(list) {
+  FileListWidget(toolkit::FileList& list, QWidget* parent)
+      : EntryList([&list](int row) { return Q(toolkit::ShownName(list.Items()[Index(row)])); },
+                  parent),
+        list_(list) {
     Place(*this, list);
     list.SetObserver([this] { Push(); });
     Push();
@@ -175,8 +213,8 @@ class FileListWidget final : public EntryList {
   // (a one-line list never moves from it).
   void keyPressEvent(QKeyEvent* event) override {
     EntryList::keyPressEvent(event);
-    if (currentRow() >= 0 && currentRow() != list_.ListIndex() && IsMove(*event)) {
-      Chosen(currentRow());
+    if (CurrentRow() >= 0 && CurrentRow() != list_.ListIndex() && IsMove(*event)) {
+      Chosen(CurrentRow());
     }
   }
   static bool IsMove(const QKeyEvent& event) {
@@ -195,13 +233,19 @@ class FileListWidget final : public EntryList {
 
   void Push() {
     const QSignalBlocker blocker(this);
-    ShowItems(*this, shown_, list_.Items());
-    setCurrentRow(list_.ListIndex());
+    const std::uint64_t revision = list_.ItemsRevision();
+    if (revision != shownRevision_) {
+      // Extended where the names shown are still the first ones, as the list was before.
+      const bool extends = revision == shownRevision_ + 1 && list_.KeptItems() >= Index(Rows());
+      ShowRows(static_cast<int>(list_.Items().size()), extends);
+      shownRevision_ = revision;
+    }
+    SetCurrentRow(list_.ListIndex());
     if (list_.ListIndex() < 0) clearSelection();
   }
 
   toolkit::FileList& list_;
-  std::vector<std::string> shown_;
+  std::uint64_t shownRevision_ = 0;
 };
 
 // The folder list shows the way down to the current folder, then the subfolders, each
@@ -210,7 +254,8 @@ class FileListWidget final : public EntryList {
 // highlight stays where the user put it; opening an entry (double click, Enter) moves there.
 class DirListWidget final : public EntryList {
  public:
-  DirListWidget(toolkit::DirList& list, QWidget* parent) : EntryList(parent), list_(list) {
+  DirListWidget(toolkit::DirList& list, QWidget* parent)
+      : EntryList([this](int row) { return Shown(row); }, parent), list_(list) {
     Place(*this, list);
     list.SetObserver([this] { Push(); });
     Push();
@@ -226,23 +271,27 @@ class DirListWidget final : public EntryList {
     }
   }
 
+  // The way down to the current folder, one level deeper each, then its subfolders one
+  // deeper still.
+  QString Shown(int row) const {
+    const std::string& entry = list_.Entries()[Index(row)];
+    const QString path = Q(toolkit::ShownName(entry));
+    const QString name = path == QDir::rootPath() ? path : QDir(path).dirName();
+    return QString(std::min(row, current_ + 1) * 2, QLatin1Char(' ')) + name;
+  }
+
   void Push() {
     const QSignalBlocker blocker(this);
-    clear();
-    int depth = 0;
-    int current = -1;
-    for (const std::string& entry : list_.Entries()) {
-      const QString path = Q(toolkit::ShownName(entry));
-      const QString name = path == QDir::rootPath() ? path : QDir(path).dirName();
-      addItem(QString(depth * 2, QLatin1Char(' ')) + name);
-      if (current >= 0) continue;
-      ++depth;
-      if (entry == list_.Path()) current = count() - 1;
-    }
-    setCurrentRow(current);
+    const std::vector<std::string>& entries = list_.Entries();
+    const auto current = std::find(entries.begin(), entries.end(), list_.Path());
+    current_ = current == entries.end() ? static_cast<int>(entries.size()) - 1
+                                        : static_cast<int>(current - entries.begin());
+    ShowRows(static_cast<int>(entries.size()), false);
+    SetCurrentRow(current == entries.end() ? -1 : current_);
   }
 
   toolkit::DirList& list_;
+  int current_ = -1;  // the row of the current folder
 };
 
 }  // namespace

@@ -1,0 +1,35 @@
+#pragma once
+// The entries of a file or folder list as a model for a list view. A row's text is made only
+// when the row is drawn, searched by its first letters or read by an assistive tool, so a
+// folder of 100 000 files costs a pass over the names, not a widget item and a text layout
+// for each.
+
+#include <functional>
+
+#include <QAbstractListModel>
+
+namespace varneth::view {
+
+class EntryModel final : public QAbstractListModel {
+ public:
+  using ShownRow = std::function<QString(int row)>;
+
+  EntryModel(ShownRow shown, QObject* parent);
+
+  int Rows() const { return rows_; }
+  QString Shown(int row) const { return shown_(row); }
+  // Every row may have changed; the list now has `rows`.
+  void Reset(int rows);
+  // Rows added behind those shown, which stay as they are.
+  void Extend(int rows);
+
+  int rowCount(const QModelIndex& parent) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  std::function<QString(int)> shown_;
+  int rows_ = 0;
+};
+
+}  // namespace varneth::view
