@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -62,6 +64,10 @@ class DropDown final : public QComboBox {
     connect(this, &QComboBox::activated, this, [this](int position) { Choose(position); });
     list.SetObserver([this] { Push(); });
     Push();
+    WhenPopupWanted(*this, [this](QAbstractItemView& popup) {
+      popup_ = &popup;
+      MarkEntry();
+    });
   }
 
  protected:
@@ -88,13 +94,32 @@ class DropDown final : public QComboBox {
   }
 
   void Push() {
-    const QSignalBlocker blocker(this);
-    ShowItems(*this, shown_, list_.Items());
-    setCurrentIndex(list_.ListIndex());
+    {
+      const QSignalBlocker blocker(this);
+      ShowItems(*this, shown_, list_.Items());
+      setCurrentIndex(list_.ListIndex());
+    }
+    MarkEntry();
+    // The entry is part of the list's name: a screen reader speaks a changed name. The box
+    // has moved on its own before a key's pick arrives, so the last entry told is compared.
+    if (currentText() != told_) {
+      told_ = currentText();
+      QAccessibleEvent changed(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
+
+  // The popup, once made, marks the entry the list holds, also while it is closed.
+  void MarkEntry() {
+    if (popup_ == nullptr || popup_->selectionModel() == nullptr) return;
+    const QModelIndex entry = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    popup_->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
   }
 
   Model& list_;
   std::vector<std::string> shown_;
+  QAbstractItemView* popup_ = nullptr;
+  QString told_;
 };
 
 // A list of entries the user clicks, as the classic file and folder lists deliver them: every
