@@ -13,6 +13,8 @@
 set -euo pipefail
 
 run=(cmake ninja-build g++ qt6-base-dev
+     qt6-l10n-tools         # lrelease makes the program's translations
+     qt6-translations-l10n  # Qt's own words in the window's language
      fonts-ipafont-gothic)  # the stand-in for the window's Japanese faces
 package=(dpkg-dev file lintian
          # the desktop entries, the file type and the software-centre entry

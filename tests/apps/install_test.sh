@@ -3,7 +3,7 @@
 # desktop entries pass desktop-file-validate, the metadata passes appstreamcli (with the
 # build's version in its release list), and the MIME database built from the prefix types a
 # character file, in either case, as the planner's type, opened by the full edition with the
-# compact one offered beside it.
+# compact one offered beside it. The program's translations are installed and found there.
 #   install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
@@ -17,6 +17,16 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 share=$prefix/share
 cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for language in en ja; do
+  [ -s "$share/varneth/translations/varneth_$language.qm" ] || fail "no varneth_$language.qm installed"
+done
+# Read from beside the installed program, not from the build.
+env -u LANGUAGE -u LC_ALL LANG=ja_JP.UTF-8 strace -f -e trace=openat -o "$work/opened" \
+  "$prefix/bin/Varneth3" --help >"$work/help"
+grep -q 'この説明を表示して終わります。' "$work/help" || fail "the installed Varneth3 speaks no Japanese"
+grep -q "\"$share/varneth/translations/varneth_ja.qm\"" "$work/opened" ||
+  fail "the installed Varneth3 does not read its installed translation"
 
 desktop-file-validate "$share"/applications/*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"

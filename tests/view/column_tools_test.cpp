@@ -54,7 +54,7 @@ class ColumnToolsTest : public WindowTest {
     ASSERT_TRUE(settingsFolder.isValid());
     tips = new WhatIfTips(*view, *form);
     tints = new ComparisonTints(*view, *form, settings);
-    menu = new ColumnMenu(*view, *form, *tints);
+    menu = new ColumnMenu(*view, *form, *tints, settings);
   }
 
   // The Knight: job level 10, STR 50, in column 0.
@@ -160,13 +160,14 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
                      ? QString()
                      : action->text() + QLatin1Char('|') + action->shortcut().toString());
   }
-  EXPECT_EQ(commands, (QStringList{QStringLiteral("列 1 へコピー|Ctrl+Shift+1"),
-                                   QStringLiteral("列 3 へコピー|Ctrl+Shift+3"), QString(),
-                                   QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
-                                   QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
-                                   QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
-                                   QStringLiteral("比較表示|Ctrl+Shift+K"), QString(),
-                                   QStringLiteral("キー操作|")}));
+  EXPECT_EQ(commands,
+            (QStringList{QStringLiteral("列 1 へコピー|Ctrl+Shift+1"),
+                         QStringLiteral("列 3 へコピー|Ctrl+Shift+3"), QString(),
+                         QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
+                         QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
+                         QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
+                         QStringLiteral("比較表示|Ctrl+Shift+K"), QString(),
+                         QStringLiteral("言語 (次回の起動から)|"), QStringLiteral("キー操作|")}));
   // A right click anywhere in column 2, on a field or on the bare window, is in column 2.
   EXPECT_EQ(menu->ColumnAt(*WidgetOf("Text1", 8), QPoint(2, 2)), 1);
   EXPECT_EQ(menu->ColumnAt(*view, QPoint(ToPixels(4500), ToPixels(6000))), 1);

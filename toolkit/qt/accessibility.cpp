@@ -7,11 +7,11 @@
 #include <QComboBox>
 
 #include "sheet/accessible_names.h"
-#include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
 #include "toolkit/qt/form_view.h"
 #include "toolkit/qt/painted_labels.h"
 #include "toolkit/qt/popup_hooks.h"
+#include "toolkit/qt/translated.h"
 
 namespace varneth::view {
 
@@ -80,10 +80,10 @@ void ExposeToAssistiveTools(const toolkit::Registry& controls,
     if (widget == nullptr) continue;
     // The view's own interfaces ask the form each time: a label's name follows its caption.
     if (KeepsQtInterface(*widget)) {
-      widget->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));
+      widget->setAccessibleName(Translated(sheet::AccessibleName(controls, *control)));
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
       // The popup list of a drop-down list, after the list: "列1 職業 一覧".
-      const QString name = toolkit::Q(sheet::AccessibleName(controls, *control) + " 一覧");
+      const QString name = Translated(sheet::AccessibleName(controls, *control) + " 一覧");
       WhenPopupWanted(*list, [name](QAbstractItemView& popup) { popup.setAccessibleName(name); });
     }
   }

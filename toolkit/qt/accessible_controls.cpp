@@ -9,9 +9,9 @@
 #include "sheet/accessible_names.h"
 #include "toolkit/check_box.h"
 #include "toolkit/option_button.h"
-#include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
 #include "toolkit/qt/painted_labels.h"
+#include "toolkit/qt/translated.h"
 #include "toolkit/simple_controls.h"
 
 namespace varneth::view {
@@ -112,7 +112,7 @@ class ControlInterface final : public SurfaceInterface {
     const Control* control = BoundControl(*widget());
     if (control == nullptr) return QAccessibleWidget::text(t);
     if (t == QAccessible::Name) {
-      return toolkit::Q(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
+      return Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
     }
     return QAccessibleWidget::text(t);
   }

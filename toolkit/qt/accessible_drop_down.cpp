@@ -11,9 +11,9 @@
 #include "sheet/accessible_names.h"
 #include "toolkit/combo_box.h"
 #include "toolkit/file_lists.h"
-#include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
 #include "toolkit/qt/popup_hooks.h"
+#include "toolkit/qt/translated.h"
 
 namespace varneth::view {
 
@@ -48,7 +48,7 @@ class DropDownInterface final : public QAccessibleWidget, public QAccessibleValu
   QString text(QAccessible::Text t) const override {
     const Control* control = BoundControl(*widget());
     if (t == QAccessible::Name && control != nullptr) {
-      const QString label = toolkit::Q(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
+      const QString label = Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
       const QString entry = Combo().currentText();
       return entry.isEmpty() ? label : label + QLatin1Char(' ') + entry;
     }

@@ -5,9 +5,9 @@
 #include <QAccessibleObject>
 
 #include "sheet/accessible_names.h"
-#include "toolkit/q_string.h"
 #include "toolkit/qt/accessible_interfaces.h"
 #include "toolkit/qt/painted_labels.h"
+#include "toolkit/qt/translated.h"
 
 namespace varneth::view {
 
@@ -29,9 +29,9 @@ class LabelInterface final : public QAccessibleObject {
   QString text(QAccessible::Text t) const override {
     const toolkit::Label& control = label_.Look().Label();
     if (t == QAccessible::Name) {
-      return toolkit::Q(sheet::AccessibleName(*BoundRegistry(label_.Surface()), control));
+      return Translated(sheet::AccessibleName(*BoundRegistry(label_.Surface()), control));
     }
-    if (t == QAccessible::Description) return toolkit::Q(control.Caption());
+    if (t == QAccessible::Description) return Translated(control.Caption());
     return {};
   }
 

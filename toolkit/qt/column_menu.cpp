@@ -11,11 +11,12 @@
 #include "sheet/copy_column.h"
 #include "sheet/form1.h"
 #include "sheet/share_code.h"
-#include "toolkit/q_string.h"
 #include "toolkit/qt/comparison_tints.h"
 #include "toolkit/qt/form_view.h"
 #include "toolkit/qt/geometry.h"
 #include "toolkit/qt/key_help.h"
+#include "toolkit/qt/language_setting.h"
+#include "toolkit/qt/translated.h"
 
 namespace varneth::view {
 
@@ -25,27 +26,29 @@ constexpr int kColumnsTop = 480;  // twips: the top bar lies above the columns
 
 }  // namespace
 
-ColumnMenu::ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints)
+ColumnMenu::ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints,
+                       QSettings& settings)
     : QObject(&view), view_(view), form_(form), tints_(tints) {
   for (int c = 0; c < data::kColumns; ++c) {
     copyTo_[static_cast<std::size_t>(c)] = new QAction(&view);
-    copyTo_[static_cast<std::size_t>(c)]->setText(QStringLiteral("列 %1 へコピー").arg(c + 1));
+    copyTo_[static_cast<std::size_t>(c)]->setText(Translated("列 %1 へコピー").arg(c + 1));
     copyTo_[static_cast<std::size_t>(c)]->setShortcut(
         QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(Qt::Key_1 + c)));
     QObject::connect(copyTo_[static_cast<std::size_t>(c)], &QAction::triggered, this,
                      [this, c] { CopyToColumn(c); });
     view.addAction(copyTo_[static_cast<std::size_t>(c)]);
   }
-  copyCode_ = Command(QStringLiteral("共有コードをコピー"),
+  copyCode_ = Command(Translated("共有コードをコピー"),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ColumnMenu::CopyCode);
-  pasteCode_ = Command(QStringLiteral("共有コードを貼り付け"),
+  pasteCode_ = Command(Translated("共有コードを貼り付け"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &ColumnMenu::PasteCode);
-  makeBase_ = Command(QStringLiteral("この列を比較の基準にする"),
+  makeBase_ = Command(Translated("この列を比較の基準にする"),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), &ColumnMenu::MakeBase);
-  compare_ = Command(QStringLiteral("比較表示"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+  compare_ = Command(Translated("比較表示"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                      &ColumnMenu::ToggleComparison);
   compare_->setCheckable(true);
-  keyHelp_ = new QAction(toolkit::Q(kKeyHelpTitle), &view);
+  languages_ = MakeLanguageMenu(view, settings);
+  keyHelp_ = new QAction(Translated(kKeyHelpTitle), &view);
   QObject::connect(keyHelp_, &QAction::triggered, this, [this] { ShowKeyHelp(view_); });
   compare_->setChecked(tints.Shown());
   qApp->installEventFilter(this);
@@ -62,7 +65,7 @@ QAction* ColumnMenu::Command(const QString& text, const QKeySequence& keys,
 
 std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
   auto menu = std::make_unique<QMenu>(&view_);
-  menu->setTitle(QStringLiteral("列 %1").arg(column + 1));
+  menu->setTitle(Translated("列 %1").arg(column + 1));
   for (int c = 0; c < data::kColumns; ++c) {
     if (c != column) menu->addAction(copyTo_[static_cast<std::size_t>(c)]);
   }
@@ -75,6 +78,7 @@ std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
   menu->addAction(compare_);
   compare_->setChecked(tints_.Shown());
   menu->addSeparator();
+  menu->addMenu(languages_);
   menu->addAction(keyHelp_);
   return menu;
 }

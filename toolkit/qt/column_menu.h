@@ -3,8 +3,8 @@
 // menu key on a focused control of it: copy this column to each of the other two, copy its
 // share code, paste a share code from the clipboard into it, make it the base of the
 // comparison, and the comparison itself ("比較表示"). Every command has a shortcut of the
-// window, shown in the menu, that acts on the column of the focused control. Last, the key
-// help ("キー操作").
+// window, shown in the menu, that acts on the column of the focused control. Last, the
+// window's language and the key help ("キー操作").
 
 #include <array>
 #include <memory>
@@ -15,6 +15,7 @@
 
 class QAction;
 class QMenu;
+class QSettings;
 class QWidget;
 
 namespace varneth::sheet {
@@ -28,7 +29,7 @@ class FormView;
 
 class ColumnMenu final : public QObject {
  public:
-  ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints);
+  ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints, QSettings& settings);
 
   // The menu as it opens in the column.
   std::unique_ptr<QMenu> MenuFor(int column);
@@ -59,6 +60,7 @@ class ColumnMenu final : public QObject {
   QAction* pasteCode_ = nullptr;
   QAction* makeBase_ = nullptr;
   QAction* compare_ = nullptr;
+  QMenu* languages_ = nullptr;
   QAction* keyHelp_ = nullptr;
 };
 

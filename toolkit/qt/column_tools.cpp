@@ -9,7 +9,7 @@ namespace varneth::view {
 
 void InstallColumnTools(FormView& view, sheet::Form1& form, QSettings& settings) {
   new WhatIfTips(view, form);
-  new ColumnMenu(view, form, *new ComparisonTints(view, form, settings));
+  new ColumnMenu(view, form, *new ComparisonTints(view, form, settings), settings);
 }
 
 }  // namespace varneth::view

@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "data/column_layout.h"
-#include "toolkit/q_string.h"
 #include "toolkit/qt/comparison_marks.h"
 #include "toolkit/qt/form_view.h"
+#include "toolkit/qt/translated.h"
 
 namespace varneth::view {
 
@@ -115,7 +115,7 @@ void ComparisonTints::Refresh() {
       QWidget* widget = view_.WidgetOf(*figure.figure);
       if (widget == nullptr || figure.standing == sheet::Standing::Equal) continue;
       wanted.emplace(widget, figure.standing);
-      marks[widget] = {figure.higher ? kHigherSign : kLowerSign, toolkit::Q(figure.words)};
+      marks[widget] = {figure.higher ? kHigherSign : kLowerSign, Translated(figure.words)};
     }
   }
   for (const auto& [widget, mark] : marks) {

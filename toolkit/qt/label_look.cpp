@@ -6,10 +6,10 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "toolkit/q_string.h"
 #include "toolkit/qt/geometry.h"
 #include "toolkit/qt/stop_mark.h"
 #include "toolkit/qt/tool_tip.h"
+#include "toolkit/qt/translated.h"
 #include "toolkit/qt/window_look.h"
 
 namespace varneth::view {
@@ -38,7 +38,7 @@ Qt::Alignment LabelLook::Alignment() const {
 // reach past the field that covers their middle: a label in the default font shows each space
 // as a three-per-em space.
 QString LabelLook::Text() const {
-  QString caption = toolkit::Q(label_.Caption());
+  QString caption = Translated(label_.Caption());
   if (!label_.font) caption.replace(QLatin1Char(' '), QChar(0x2004));
   return caption;
 }

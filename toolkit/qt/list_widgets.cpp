@@ -20,6 +20,7 @@
 #include "toolkit/qt/empty_list.h"
 #include "toolkit/qt/list_keys.h"
 #include "toolkit/qt/popup_hooks.h"
+#include "toolkit/qt/translated.h"
 #include "toolkit/shown_name.h"
 
 namespace varneth::view {
@@ -31,10 +32,10 @@ using toolkit::Q;
 constexpr int kPopupEntries = 20;
 
 // The entries a list widget shows, kept so that a list the model fills one item at a time is
-// extended rather than rebuilt at every step.
+// extended rather than rebuilt at every step; `text` is how one entry shows.
 template <class Widget>
 void ShowItems(Widget& widget, std::vector<std::string>& shown,
-               const std::vector<std::string>& items) {
+               const std::vector<std::string>& items, QString (*text)(std::string_view)) {
   const bool extends =
       shown.size() <= items.size() && std::equal(shown.begin(), shown.end(), items.begin());
   if (!extends) {
@@ -44,11 +45,14 @@ void ShowItems(Widget& widget, std::vector<std::string>& shown,
   QStringList added;
   added.reserve(static_cast<qsizetype>(items.size() - shown.size()));
   for (std::size_t i = shown.size(); i < items.size(); ++i) {
-    added.append(Q(toolkit::ShownName(items[i])));
+    added.append(text(items[i]));
   }
   widget.addItems(added);
   shown = items;
 }
+
+// A file's name as the file lists show it.
+QString FileName(std::string_view name) { return Q(toolkit::ShownName(name)); }
 
 // A drop-down list that never takes typing: every state it can be in is a list position, and
 // any later pick leaves it (see the README).
@@ -96,7 +100,7 @@ class DropDown final : public QComboBox {
   void Push() {
     {
       const QSignalBlocker blocker(this);
-      ShowItems(*this, shown_, list_.Items());
+      ShowItems(*this, shown_, list_.Items(), &Translated);
       setCurrentIndex(list_.ListIndex());
     }
     MarkEntry();
@@ -220,7 +224,7 @@ class FileListWidget final : public EntryList {
 
   void Push() {
     const QSignalBlocker blocker(this);
-    ShowItems(*this, shown_, list_.Items());
+    ShowItems(*this, shown_, list_.Items(), &FileName);
     setCurrentRow(list_.ListIndex());
     if (list_.ListIndex() < 0) clearSelection();
   }

@@ -18,6 +18,7 @@
 #include "toolkit/qt/form_view.h"
 #include "toolkit/qt/key_help.h"
 #include "toolkit/qt/popup_hooks.h"
+#include "toolkit/qt/translated.h"
 
 namespace varneth::view {
 
@@ -66,7 +67,7 @@ QString WhatIfTips::Tip(const sheet::UserAction& action) {
   const std::optional<std::vector<std::string>> lines = sheet::WhatIfTip(form_, Twin(), action);
   if (!lines) return {};
   QStringList tip;
-  for (const std::string& line : *lines) tip << QString::fromStdString(line);
+  for (const std::string& line : *lines) tip << Translated(line);
   return tip.join(QLatin1Char('\n'));
 }
 
