@@ -410,6 +410,10 @@
         <translation>Job Lv</translation>
     </message>
     <message>
+        <source>ジョブボーナス</source>
+        <translation>job bonus</translation>
+    </message>
+    <message>
         <source>ダメージ</source>
         <translation>Damage</translation>
     </message>
@@ -691,6 +695,10 @@
         <translation>Japanese (日本語)</translation>
     </message>
     <message>
+        <source>最後の操作で変わったことを表示して読み上げる</source>
+        <translation>Show and read out what the last action changed</translation>
+    </message>
+    <message>
         <source>木琴</source>
         <translatorcomment>transliterated: no common English name</translatorcomment>
         <translation>Xylophone</translation>
@@ -803,6 +811,10 @@
     <message>
         <source>追加</source>
         <translation>extra</translation>
+    </message>
+    <message>
+        <source>追加ボーナス</source>
+        <translation>extra bonus</translation>
     </message>
     <message>
         <source>速度10</source>

@@ -7,14 +7,17 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QTest>
 
 #include "tests/view/window_fixture.h"
+#include "toolkit/qt/what_if_tips.h"
 
 namespace varneth::view::testing {
 
 namespace {
 
 using ::testing::Contains;
+using ::testing::HasSubstr;
 
 constexpr int kKnight = 7;
 
@@ -34,6 +37,31 @@ TEST_F(AccessibleSpeechTest, AJobPickedWithTheKeyboardIsSpokenAndMarkedInThePopu
   EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("列1 職業 Knight"));
   EXPECT_THAT(popup->selectionModel()->selectedIndexes(),
               Contains(popup->model()->index(kKnight, 0)));
+}
+
+// F1 and F2 on a focused "+": the what-if before the click, the change after it, each the
+// button's description while it shows; the next key gives the button its own again.
+TEST_F(AccessibleSpeechTest, TheWhatIfAndTheLastChangeAreSaidAsTheFocusedControlsDescription) {
+  new WhatIfTips(*view, *form);
+  view->show();
+  view->activateWindow();
+  QWidget* plus = WidgetOf("Command1", 2);
+  plus->setFocus();
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(plus);
+  const QString own = button->text(QAccessible::Description);
+
+  QTest::keyClick(plus, Qt::Key_F1);
+  EXPECT_THAT(button->text(QAccessible::Description).toStdString(),
+              HasSubstr("余り 48 → 46 (−2)\nSTR 1 → 2 (+1)"));
+  QTest::keyClick(plus, Qt::Key_Space);
+  EXPECT_EQ(button->text(QAccessible::Description), own);
+  QTest::keyClick(plus, Qt::Key_F2);
+  EXPECT_THAT(button->text(QAccessible::Description).toStdString(),
+              HasSubstr("余り 48 → 46 (−2)\nSTR 1 → 2 (+1)"));
+  QTest::keyClick(plus, Qt::Key_Space);
+  QTest::keyClick(plus, Qt::Key_F2);
+  EXPECT_THAT(button->text(QAccessible::Description).toStdString(),
+              HasSubstr("余り 46 → 44 (−2)\nSTR 2 → 3 (+1)"));
 }
 
 }  // namespace

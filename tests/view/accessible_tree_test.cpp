@@ -185,7 +185,7 @@ TEST_P(AccessibleTreeTest, TheTitleLabelsArePressableAndTheValueLabelsSayTheirVa
       title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   form->Check[4][0]->UserClick();  // "ブレス10": STR +10
   const QAccessibleInterface* bonus = InterfaceOf(*form->Label2[0]);
-  EXPECT_EQ(bonus->text(QAccessible::Name), QStringLiteral("列1 STR ジョブボーナス"));
+  EXPECT_EQ(bonus->text(QAccessible::Name), QStringLiteral("列1 STR ジョブボーナス 10"));
   EXPECT_EQ(bonus->text(QAccessible::Description), QStringLiteral("10"));
 }
 

@@ -17,7 +17,9 @@
 #include "sheet/what_if_words.h"
 #include "toolkit/qt/form_view.h"
 #include "toolkit/qt/key_help.h"
+#include "toolkit/qt/last_changes_key.h"
 #include "toolkit/qt/popup_hooks.h"
+#include "toolkit/qt/spoken_tip.h"
 #include "toolkit/qt/translated.h"
 
 namespace varneth::view {
@@ -56,6 +58,7 @@ WhatIfTips::WhatIfTips(FormView& view, const sheet::Form1& form)
   }
   auto* key = new QShortcut(QKeySequence(Qt::Key_F1), &view);
   QObject::connect(key, &QShortcut::activated, this, [this] { ShowFocusedTip(); });
+  new LastChangesKey(view, form);
 }
 
 sheet::WhatIf& WhatIfTips::Twin() {
@@ -94,7 +97,7 @@ void WhatIfTips::ShowFocusedTip() {
     if (it == columnControls_.end()) continue;
     const QString tip = IsList(*it->second) ? QString() : ClickTip(*it->second);
     if (tip.isEmpty()) break;  // a closed list's entries have their tips when it opens
-    QToolTip::showText(Below(*w, w->rect()), tip, w);
+    ShowSpokenTip(*w, tip);
     return;
   }
   // No what-if here: the keys, with the field's own tooltip beside them.
