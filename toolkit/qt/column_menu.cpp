@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include "data/column_layout.h"
 #include "sheet/copy_column.h"
@@ -63,8 +64,10 @@ QAction* ColumnMenu::Command(const QString& text, const QKeySequence& keys,
   return action;
 }
 
-std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
-  auto menu = std::make_unique<QMenu>(&view_);
+QMenu& ColumnMenu::MenuFor(int column) {
+  if (menu_ == nullptr) menu_ = new QMenu(&view_);
+  QMenu* menu = menu_;
+  menu->clear();
   menu->setTitle(Translated("列 %1").arg(column + 1));
   for (int c = 0; c < data::kColumns; ++c) {
     if (c != column) menu->addAction(copyTo_[static_cast<std::size_t>(c)]);
@@ -80,7 +83,7 @@ std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
   menu->addSeparator();
   menu->addMenu(languages_);
   menu->addAction(keyHelp_);
-  return menu;
+  return *menu;
 }
 
 int ColumnMenu::ColumnAt(const QWidget& widget, const QPoint& at) const {
@@ -151,9 +154,11 @@ bool ColumnMenu::eventFilter(QObject* watched, QEvent* event) {
 bool ColumnMenu::Open(QWidget& widget, std::optional<QPoint> pointer) {
   const int column = ColumnAt(widget, pointer.value_or(widget.rect().center()));
   if (column < 0) return false;
-  const std::unique_ptr<QMenu> menu = MenuFor(column);
+  QMenu& menu = MenuFor(column);
   menuColumn_ = column;
-  menu->exec(widget.mapToGlobal(pointer.value_or(widget.rect().bottomLeft())));
+  // The first item has the focus as the menu opens, so that a screen reader says it.
+  QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(menu.actions().constFirst()); });
+  menu.exec(widget.mapToGlobal(pointer.value_or(widget.rect().bottomLeft())));
   menuColumn_ = -1;
   return true;
 }

@@ -7,7 +7,6 @@
 // window's language and the key help ("キー操作").
 
 #include <array>
-#include <memory>
 #include <optional>
 
 #include <QObject>
@@ -31,8 +30,10 @@ class ColumnMenu final : public QObject {
  public:
   ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints, QSettings& settings);
 
-  // The menu as it opens in the column.
-  std::unique_ptr<QMenu> MenuFor(int column);
+  // The menu as it opens in the column. There is one menu, filled anew for each opening: a
+  // screen reader knows a menu's items by their actions, so menus made and dropped at each
+  // opening would leave it the items of a menu that is gone.
+  QMenu& MenuFor(int column);
   // The column of a point of the widget, -1 outside the columns.
   int ColumnAt(const QWidget& widget, const QPoint& at) const;
 
@@ -54,6 +55,7 @@ class ColumnMenu final : public QObject {
   FormView& view_;
   sheet::Form1& form_;
   ComparisonTints& tints_;
+  QMenu* menu_ = nullptr;
   int menuColumn_ = -1;  // the column of the open menu
   std::array<QAction*, 3> copyTo_{};
   QAction* copyCode_ = nullptr;
