@@ -37,7 +37,9 @@ class LabelInterface final : public QAccessibleObject {
 
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = !label_.Surface().isVisible();
+    // Beyond the window's edges in a smaller layout, a label is not shown either.
+    state.invisible = !label_.Surface().isVisible() ||
+                      !label_.Surface().rect().intersects(label_.Look().Geometry());
     state.disabled = !label_.Surface().isEnabled();
     return state;
   }
