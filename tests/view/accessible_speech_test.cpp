@@ -39,9 +39,10 @@ TEST_F(AccessibleSpeechTest, AJobPickedWithTheKeyboardIsSpokenAndMarkedInThePopu
               Contains(popup->model()->index(kKnight, 0)));
 }
 
-// F1 and F2 on a focused "+": the what-if before the click, the change after it, each the
-// button's description while it shows; the next key gives the button its own again.
-TEST_F(AccessibleSpeechTest, TheWhatIfAndTheLastChangeAreSaidAsTheFocusedControlsDescription) {
+// F1 and Shift+F1 on a focused "+": the what-if before the click, the change after it, each the
+// button's description and the end of its name while it shows; the next key gives the button
+// its own again.
+TEST_F(AccessibleSpeechTest, TheWhatIfAndTheLastChangeAreSaidWithTheFocusedControl) {
   new WhatIfTips(*view, *form);
   view->show();
   view->activateWindow();
@@ -49,17 +50,21 @@ TEST_F(AccessibleSpeechTest, TheWhatIfAndTheLastChangeAreSaidAsTheFocusedControl
   plus->setFocus();
   QAccessibleInterface* button = QAccessible::queryAccessibleInterface(plus);
   const QString own = button->text(QAccessible::Description);
+  const QString name = button->text(QAccessible::Name);
 
   QTest::keyClick(plus, Qt::Key_F1);
   EXPECT_THAT(button->text(QAccessible::Description).toStdString(),
               HasSubstr("余り 48 → 46 (−2)\nSTR 1 → 2 (+1)"));
+  EXPECT_EQ(button->text(QAccessible::Name),
+            name + QLatin1Char('\n') + button->text(QAccessible::Description));
   QTest::keyClick(plus, Qt::Key_Space);
   EXPECT_EQ(button->text(QAccessible::Description), own);
-  QTest::keyClick(plus, Qt::Key_F2);
+  EXPECT_EQ(button->text(QAccessible::Name), name);
+  QTest::keyClick(plus, Qt::Key_F1, Qt::ShiftModifier);
   EXPECT_THAT(button->text(QAccessible::Description).toStdString(),
               HasSubstr("余り 48 → 46 (−2)\nSTR 1 → 2 (+1)"));
   QTest::keyClick(plus, Qt::Key_Space);
-  QTest::keyClick(plus, Qt::Key_F2);
+  QTest::keyClick(plus, Qt::Key_F1, Qt::ShiftModifier);
   EXPECT_THAT(button->text(QAccessible::Description).toStdString(),
               HasSubstr("余り 46 → 44 (−2)\nSTR 2 → 3 (+1)"));
 }

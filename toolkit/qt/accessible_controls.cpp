@@ -11,6 +11,7 @@
 #include "toolkit/option_button.h"
 #include "toolkit/qt/accessible_interfaces.h"
 #include "toolkit/qt/painted_labels.h"
+#include "toolkit/qt/spoken_tip.h"
 #include "toolkit/qt/translated.h"
 #include "toolkit/simple_controls.h"
 
@@ -112,7 +113,8 @@ class ControlInterface final : public SurfaceInterface {
     const Control* control = BoundControl(*widget());
     if (control == nullptr) return QAccessibleWidget::text(t);
     if (t == QAccessible::Name) {
-      return Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
+      return WithSpokenTip(*widget(),
+                           Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control)));
     }
     return QAccessibleWidget::text(t);
   }

@@ -13,6 +13,7 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/qt/accessible_interfaces.h"
 #include "toolkit/qt/popup_hooks.h"
+#include "toolkit/qt/spoken_tip.h"
 #include "toolkit/qt/translated.h"
 
 namespace varneth::view {
@@ -50,7 +51,7 @@ class DropDownInterface final : public QAccessibleWidget, public QAccessibleValu
     if (t == QAccessible::Name && control != nullptr) {
       const QString label = Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
       const QString entry = Combo().currentText();
-      return entry.isEmpty() ? label : label + QLatin1Char(' ') + entry;
+      return WithSpokenTip(*widget(), entry.isEmpty() ? label : label + QLatin1Char(' ') + entry);
     }
     if (t == QAccessible::Value) return Combo().currentText();
     return QAccessibleWidget::text(t);

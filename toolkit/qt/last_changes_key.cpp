@@ -13,7 +13,7 @@ namespace varneth::view {
 
 LastChangesKey::LastChangesKey(FormView& view, const sheet::Form1& form)
     : QObject(&view), view_(view), form_(form) {
-  auto* key = new QShortcut(QKeySequence(Qt::Key_F2), &view);
+  auto* key = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), &view);
   QObject::connect(key, &QShortcut::activated, this, [this] { Read(); });
   qApp->installEventFilter(this);
 }

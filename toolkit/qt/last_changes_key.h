@@ -1,5 +1,5 @@
 #pragma once
-// F2: what the player's last action changed, in the what-if's words, shown below the focused
+// Shift+F1: what the player's last action changed, in the what-if's words, shown below the focused
 // control and said by a screen reader, for a player who cannot see the figures move. Every
 // key press and mouse press in the window first takes note of what the one before it changed.
 

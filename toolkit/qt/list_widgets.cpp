@@ -113,9 +113,12 @@ class DropDown final : public QComboBox {
     }
   }
 
-  // The popup, once made, marks the entry the list holds, also while it is closed.
+  // The popup, once made, marks the entry the list holds while it is closed (opening marks it
+  // anew). Quietly: a popup's current entry that moves tells a screen reader that the focus
+  // went there.
   void MarkEntry() {
-    if (popup_ == nullptr || popup_->selectionModel() == nullptr) return;
+    if (popup_ == nullptr || popup_->selectionModel() == nullptr || popup_->isVisible()) return;
+    const QSignalBlocker quiet(popup_->selectionModel());
     const QModelIndex entry = model()->index(currentIndex(), modelColumn(), rootModelIndex());
     popup_->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
   }

@@ -1,5 +1,6 @@
 #include "toolkit/qt/spoken_tip.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -10,16 +11,37 @@ namespace varneth::view {
 
 namespace {
 
-// The widget that speaks a tip, and what it said before; one at a time.
+// The tip a widget speaks, read by the view's interfaces.
+constexpr const char* kSpokenProperty = "varnethSpokenTip";
+
+QString WithSpokenTip(const QString& name, const QString& tip) {
+  return tip.isEmpty() ? name : name + QLatin1Char('\n') + tip;
+}
+
+void TellNameChanged(QWidget& widget) {
+  QAccessibleEvent changed(&widget, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
+// The widget that speaks a tip, and its description before; one at a time.
 class SpokenDescription final : public QObject {
  public:
   explicit SpokenDescription(QObject* parent) : QObject(parent) {}
+
   void Speak(QWidget& widget, const QString& text) {
     Restore();
     widget_ = &widget;
     before_ = widget.accessibleDescription();
     said_ = text;
     widget.setAccessibleDescription(text);
+    // A widget with Qt's own interface (a field) is named by its accessible name.
+    named_ = widget.accessibleName();
+    if (named_.isEmpty()) {
+      widget.setProperty(kSpokenProperty, text);
+      TellNameChanged(widget);
+    } else {
+      widget.setAccessibleName(WithSpokenTip(named_, text));
+    }
     qApp->installEventFilter(this);
   }
 
@@ -32,15 +54,22 @@ class SpokenDescription final : public QObject {
  private:
   void Restore() {
     qApp->removeEventFilter(this);
-    // Left alone where the view has described the widget anew since (a comparison's words).
-    if (widget_ != nullptr && widget_->accessibleDescription() == said_) {
-      widget_->setAccessibleDescription(before_);
+    if (widget_ != nullptr) {
+      // Left alone where the view has described the widget anew since (a comparison's words).
+      if (widget_->accessibleDescription() == said_) widget_->setAccessibleDescription(before_);
+      if (named_.isEmpty()) {
+        widget_->setProperty(kSpokenProperty, QVariant());
+        TellNameChanged(*widget_);
+      } else {
+        widget_->setAccessibleName(named_);
+      }
     }
     widget_ = nullptr;
   }
 
   QPointer<QWidget> widget_;
   QString before_;
+  QString named_;
   QString said_;
 };
 
@@ -51,6 +80,10 @@ void ShowSpokenTip(QWidget& widget, const QString& text) {
   spoken->Speak(widget, text);
   const QRect area = widget.rect();
   QToolTip::showText(widget.mapToGlobal(QPoint(area.center().x(), area.bottom())), text, &widget);
+}
+
+QString WithSpokenTip(const QWidget& widget, const QString& name) {
+  return WithSpokenTip(name, widget.property(kSpokenProperty).toString());
 }
 
 }  // namespace varneth::view
