@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QToolTip>
 #include <QWidget>
@@ -73,6 +74,29 @@ class SpokenDescription final : public QObject {
   QString said_;
 };
 
+const QString kTipBoxName = QStringLiteral("spokenTip");
+
+// While a screen reader listens, the tip is also a box of its own over the window, which the
+// reader says whole as it opens (Orca 43 says neither a tooltip nor a changed name or
+// description of the focused control); Escape or Enter closes it and the focus goes back.
+void ShowTipBox(QWidget& widget, const QString& text) {
+  QWidget& window = *widget.window();
+  delete window.findChild<QMessageBox*>(kTipBoxName, Qt::FindDirectChildrenOnly);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, &window);
+  box->setObjectName(kTipBoxName);
+  box->setModal(false);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // Without a window manager nothing would activate the window again.
+  QObject::connect(box, &QMessageBox::finished, &widget, [focused = QPointer<QWidget>(&widget)] {
+    if (focused == nullptr) return;
+    focused->activateWindow();
+    focused->setFocus(Qt::ActiveWindowFocusReason);
+  });
+  box->show();
+  box->raise();
+  box->activateWindow();
+}
+
 }  // namespace
 
 void ShowSpokenTip(QWidget& widget, const QString& text) {
@@ -80,6 +104,7 @@ void ShowSpokenTip(QWidget& widget, const QString& text) {
   spoken->Speak(widget, text);
   const QRect area = widget.rect();
   QToolTip::showText(widget.mapToGlobal(QPoint(area.center().x(), area.bottom())), text, &widget);
+  if (QAccessible::isActive()) ShowTipBox(widget, text);
 }
 
 QString WithSpokenTip(const QWidget& widget, const QString& name) {

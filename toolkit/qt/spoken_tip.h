@@ -3,7 +3,8 @@
 // focused widget and said by a screen reader. Qt 6.4 has no announcement event, and Orca 43
 // leaves a changed description unsaid: while the tip shows, it is the widget's accessible
 // description and follows its name, whose change a screen reader speaks for the focused
-// control. The widget's own name and description come back with the next key or click.
+// control. The widget's own name and description come back with the next key or click. While
+// a screen reader listens, the tip also opens as a box that it reads as it opens.
 
 #include <QString>
 
