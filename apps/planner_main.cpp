@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include "cli/command_line.h"
+#include "cli/language.h"
 #include "cli/start_folder.h"
 #include "fileio/interrupted_saves.h"
 #include "sheet/form1.h"
@@ -24,6 +25,7 @@
 #include "view/controls/window_look.h"
 #include "view/features/column_tools.h"
 #include "view/features/file_drop.h"
+#include "view/features/language_setting.h"
 
 namespace varneth::apps {
 
@@ -54,13 +56,18 @@ std::string WorkingFolder(const QSettings& settings, bool fileNamed) {
 
 int RunPlanner(int argc, char** argv, const Program& program) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Plans status points and compares three character builds side by side."));
-  parser.addPositionalArgument(
-      QStringLiteral("file"),
-      QStringLiteral("A character file (.ary) to load; its folder becomes the working folder."),
-      QStringLiteral("[file]"));
-  if (const auto answered = cli::Parse(parser, program.name, argc, argv, 1)) return *answered;
+  {
+    const cli::CommandLineApplication reading(program.name);
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Plans status points and compares three character builds side by side."));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "A character file (.ary) to load; its folder becomes the working folder."),
+        QStringLiteral("[file]"));
+    if (const auto answered = cli::Parse(parser, program.name, argc, argv, 1)) return *answered;
+  }
 
   // The arguments are read: Qt is not to take a file's name for one of its own options.
   int qtArgc = argc > 0 ? 1 : 0;
@@ -74,6 +81,7 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   QApplication::setWindowIcon(icon);
   view::InstallWindowLook();
   QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
+  cli::InstallTranslations(view::WindowLanguage(settings));
   const QStringList files = parser.positionalArguments();
   const std::string folder = WorkingFolder(settings, !files.isEmpty());
   // The working folder holds the character files and the default memo file; a save cut short

@@ -14,8 +14,11 @@ QString Q(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString Tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+
 int Refuse(std::string_view program, const QString& reason) {
-  std::cerr << program << ": " << reason.toStdString() << " Try '" << program << " --help'.\n";
+  std::cerr << program << ": " << reason.toStdString() << ' '
+            << Tr("Try '%1 --help'.").arg(Q(program)).toStdString() << '\n';
   return 2;
 }
 
@@ -28,18 +31,16 @@ std::optional<int> Parse(QCommandLineParser& parser, std::string_view program, i
   QCoreApplication::setApplicationName(Q(program));
   QCoreApplication::setApplicationVersion(Q(Version()));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Displays this help and exits."));
+                                Tr("Displays this help and exits."));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Displays the version and exits."));
+                                   Tr("Displays the version and exits."));
   parser.addOption(help);
   parser.addOption(version);
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (!parser.parse(arguments)) return Refuse(program, parser.errorText());
   if (parser.isSet(help)) {
-    // Without an application object the parser cannot know the program's name.
-    std::cout
-        << parser.helpText().replace(QStringLiteral("<executable_name>"), Q(program)).toStdString();
+    std::cout << parser.helpText().toStdString();
     return 0;
   }
   if (parser.isSet(version)) {
@@ -48,7 +49,7 @@ std::optional<int> Parse(QCommandLineParser& parser, std::string_view program, i
   }
   const QStringList rest = parser.positionalArguments();
   if (rest.size() > maxArguments) {
-    return Refuse(program, QStringLiteral("Unexpected argument '%1'.").arg(rest[maxArguments]));
+    return Refuse(program, Tr("Unexpected argument '%1'.").arg(rest[maxArguments]));
   }
   return std::nullopt;
 }

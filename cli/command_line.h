@@ -1,7 +1,8 @@
 #pragma once
 // The command line of every program: --help, --version, then the program's own options and
-// arguments. It is read before any application object exists, so that these answers need no
-// display and a refused line starts no window.
+// arguments. It is read before the window's application object exists (under a
+// CommandLineApplication, in the user's language), so that these answers need no display and
+// a refused line starts no window.
 
 #include <optional>
 #include <string>

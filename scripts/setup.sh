@@ -15,6 +15,8 @@ set -euo pipefail
 run=(cmake ninja-build g++ qt6-base-dev
      librsvg2-bin  # the PNG icons are drawn from the SVGs
      qt6-charts-dev libqt6opengl6-dev  # the chart window; Qt Charts' CMake files need OpenGL's
+     qt6-l10n-tools         # lrelease makes the program's translations
+     qt6-translations-l10n  # Qt's own words in the window's language
      fonts-ipafont-gothic)  # the stand-in for the window's Japanese faces
 release=(dpkg-dev)  # Debian's build flags, which every Release build takes
 package=(file lintian devscripts  # hardening-check

@@ -106,9 +106,12 @@ Namer Steps(std::string_view label, int firstRank, std::string_view what) {
            (slot % 2 == 0 ? "を 1 上げる" : "を 1 下げる");
   };
 }
-// The job bonus and the extra bonus of stat s, slot s of their arrays.
+// The job bonus and the extra bonus of stat s, slot s of their arrays, with the figure they
+// show: they are no Tab stops, and a screen reader reads a name before a description.
 Namer OfStat(std::string_view what) {
-  return [what](const Place& p) { return p.CaptionOf("Label1", p.Slot() + 1) + std::string(what); };
+  return [what](const Place& p) {
+    return p.CaptionOf("Label1", p.Slot() + 1) + std::string(what) + " " + p.Caption();
+  };
 }
 Namer Heading() { return OwnCaption(" 見出し"); }
 

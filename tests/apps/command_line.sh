@@ -2,7 +2,7 @@
 # The command line of the programs, without a display: --help and --version answer on
 # standard output and exit 0; an unknown option or one argument too many gets one line on
 # standard error and exit 2. None of these starts a window: without a display a window would
-# abort the program.
+# abort the program. The command line speaks English, and Japanese under a Japanese locale.
 #   command_line.sh VERSION PROGRAM...
 set -euo pipefail
 version=$1
@@ -10,13 +10,15 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
+lang=C.UTF-8  # the locale of a check
 
 # check PROGRAM STATUS FIRST-LINE-OF-OUTPUT ERROR-LINE ARGUMENT...
 check() {
   local program=$1 status=$2 first=$3 error=$4
   shift 4
   local got=0
-  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" "$@") \
+  (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG="$lang" QT_QPA_PLATFORM=xcb "$program" "$@") \
     >"$work/out" 2>"$work/err" </dev/null || got=$?
   local said heard
   said=$(head -n 1 "$work/out")
@@ -42,5 +44,15 @@ for program in "$@"; do
     echo "FAIL: $name --help does not name --version"
     failures=$((failures + 1))
   fi
+  lang=en_US.UTF-8
+  check "$program" 0 "Usage: $name [options]${extra[1]:+ [file]}" "" --help
+  lang=ja_JP.UTF-8
+  check "$program" 0 "使い方: $name [オプション]${extra[1]:+ [file]}" "" --help
+  check "$program" 2 "" "$name: 'bogus' は未知のオプションです。 '$name --help' で使い方を表示します。" --bogus
+  if ! env -u LANGUAGE -u LC_ALL LANG=ja_JP.UTF-8 "$program" --help | grep -q 'この説明を表示して終わります。'; then
+    echo "FAIL: $name --help under a Japanese locale does not describe its options in Japanese"
+    failures=$((failures + 1))
+  fi
+  lang=C.UTF-8
 done
 [ "$failures" -eq 0 ] && echo "ok: the command line of $# programs"

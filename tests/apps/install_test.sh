@@ -3,8 +3,9 @@
 # desktop entries pass desktop-file-validate, the metadata passes appstreamcli (with the
 # build's version in its release list), and the MIME database built from the prefix types a
 # character file, in either case, as the planner's type, with its own icon, opened by the full
-# edition with the compact one offered beside it.
-#   install_test.sh BUILD_DIR VERSION
+# edition with the compact one offered beside it. The program's translations are installed and
+# found there.
+#   install_test.sh BUILD_DIR VERSION [BINDIR]
 set -euo pipefail
 build=$1
 version=$2
@@ -15,8 +16,19 @@ fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
+bindir=${3:-bin}  # where the build installs its programs (games for the package)
 share=$prefix/share
 cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for language in en ja; do
+  [ -s "$share/varneth/translations/varneth_$language.qm" ] || fail "no varneth_$language.qm installed"
+done
+# Read from beside the installed program, not from the build.
+env -u LANGUAGE -u LC_ALL LANG=ja_JP.UTF-8 strace -f -e trace=openat -o "$work/opened" \
+  "$prefix/$bindir/Varneth3" --help >"$work/help"
+grep -q 'この説明を表示して終わります。' "$work/help" || fail "the installed Varneth3 speaks no Japanese"
+grep -q "\"$share/varneth/translations/varneth_ja.qm\"" "$work/opened" ||
+  fail "the installed Varneth3 does not read its installed translation"
 
 desktop-file-validate "$share"/applications/*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"

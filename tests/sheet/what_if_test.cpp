@@ -1,6 +1,6 @@
 // What-if over a whole Form1: asking changes nothing on the form and tells none of its
 // observers, the answer follows the form as it changes between questions, and actions on
-// files and folders are refused.
+// files and folders are refused. The last action's changes are told in the same words.
 
 #include "sheet/what_if.h"
 
@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "sheet/form_state.h"
+#include "sheet/last_changes.h"
 #include "sheet/what_if_words.h"
 #include "tests/sheet/form_fixture.h"
 
@@ -136,6 +137,28 @@ TEST_F(WhatIfTest, ActionsOnFilesAndFoldersAreRefused) {
     EXPECT_TRUE(answer.changes.empty()) << action.name;
   }
   EXPECT_TRUE(whatIf.Ask(ClickOn("Nothing", 0)).refused);
+}
+
+// The last action's changes, read after it, are the lines its what-if showed before it, and
+// they are kept until another action changes anything.
+TEST_F(WhatIfTest, TheLastChangesAreWhatTheWhatIfSaidAndOutliveAnActionThatChangesNothing) {
+  sheet::LastChanges last(*form);
+  EXPECT_EQ(last.Lines(), std::vector<std::string>{"変化なし"});
+  sheet::WhatIf whatIf(*form);
+  for (const UserAction& action :
+       {ClickOn("Command1", 2), PickIn("Combo1", 0, 7), TypeInto("Text1", 8, "99"),
+        ClickOn("Option1", 1), ClickOn("Check4", 0), ClickOn("Command4", 0)}) {
+    const std::vector<std::string> said =
+        sheet::WhatIfLines(*form, whatIf.Ask(action), whatIf.Outcome());
+    last.BeforeAction();
+    ASSERT_FALSE(sheet::Perform(*form, action)) << action.name;
+    last.BeforeAction();
+    EXPECT_EQ(last.Lines(), said) << action.name;
+  }
+  const std::vector<std::string> kept = last.Lines();
+  ASSERT_FALSE(sheet::Perform(*form, ClickOn("Option1", 1)));  // already selected
+  last.BeforeAction();
+  EXPECT_EQ(last.Lines(), kept);
 }
 
 }  // namespace

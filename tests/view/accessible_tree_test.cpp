@@ -38,6 +38,14 @@ class AccessibleTreeTest : public WindowTest, public ::testing::WithParamInterfa
   QAccessibleInterface* InterfaceOf(const toolkit::Control& control) const {
     return QAccessible::queryAccessibleInterface(view->ObjectOf(control));
   }
+  // The form's name of a control; a drop-down list adds the entry it shows.
+  QString SpokenName(const toolkit::Control& control) const {
+    const QString name = toolkit::Q(sheet::AccessibleName(form->Controls(), control));
+    auto* list = qobject_cast<QComboBox*>(view->WidgetOf(control));
+    return list == nullptr || list->currentText().isEmpty()
+               ? name
+               : name + QLatin1Char(' ') + list->currentText();
+  }
 };
 
 TEST_P(AccessibleTreeTest, EveryControlIsNamedAsTheFormNamesItAndNoNameTwice) {
@@ -50,8 +58,7 @@ TEST_P(AccessibleTreeTest, EveryControlIsNamedAsTheFormNamesItAndNoNameTwice) {
       continue;
     }
     const QString name = iface->text(QAccessible::Name);
-    const QString expected = toolkit::Q(sheet::AccessibleName(form->Controls(), *control));
-    if (name.isEmpty() || name != expected) {
+    if (name.isEmpty() || name != SpokenName(*control)) {
       wrong.push_back(NameOf(*control) + ": \"" + name.toStdString() + "\"");
     }
     const auto [it, added] = holder.emplace(name, NameOf(*control));
@@ -63,7 +70,8 @@ TEST_P(AccessibleTreeTest, EveryControlIsNamedAsTheFormNamesItAndNoNameTwice) {
       const QString popup = child != nullptr ? child->text(QAccessible::Name) : QString();
       EXPECT_EQ(QAccessible::queryAccessibleInterface(list->view())->text(QAccessible::Name), popup)
           << NameOf(*control);
-      if (popup != expected + QStringLiteral(" 一覧")) wrong.push_back(NameOf(*control) + " popup");
+      const QString label = toolkit::Q(sheet::AccessibleName(form->Controls(), *control));
+      if (popup != label + QStringLiteral(" 一覧")) wrong.push_back(NameOf(*control) + " popup");
       if (!holder.emplace(popup, NameOf(*control) + " popup").second) {
         wrong.push_back(NameOf(*control) + " popup shares a name");
       }
@@ -102,7 +110,7 @@ TEST_P(AccessibleTreeTest, WalkingDownFromTheWindowMeetsEveryControlOnce) {
   };
   walk(*QAccessible::queryAccessibleInterface(view.get()));
   for (const toolkit::Control* control : form->Controls().All()) {
-    const QString name = toolkit::Q(sheet::AccessibleName(form->Controls(), *control));
+    const QString name = SpokenName(*control);
     if (met[name] != 1)
       wrong.push_back(NameOf(*control) + " met " + std::to_string(met[name]) + "x");
   }
@@ -177,7 +185,7 @@ TEST_P(AccessibleTreeTest, TheTitleLabelsArePressableAndTheValueLabelsSayTheirVa
       title->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   form->Check[4][0]->UserClick();  // "ブレス10": STR +10
   const QAccessibleInterface* bonus = InterfaceOf(*form->Label2[0]);
-  EXPECT_EQ(bonus->text(QAccessible::Name), QStringLiteral("列1 STR ジョブボーナス"));
+  EXPECT_EQ(bonus->text(QAccessible::Name), QStringLiteral("列1 STR ジョブボーナス 10"));
   EXPECT_EQ(bonus->text(QAccessible::Description), QStringLiteral("10"));
 }
 

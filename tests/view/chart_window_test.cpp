@@ -85,7 +85,7 @@ class ChartWindowTest : public WindowTest {
       form->Text1[7 * c + 1]->SetText(str);
       form->Text1[7 * c + 2]->SetText(agi);
     }
-    menu = new ColumnMenu(*view, *form, *new ComparisonTints(*view, *form, settings));
+    menu = new ColumnMenu(*view, *form, *new ComparisonTints(*view, *form, settings), settings);
     AddChartCommands(*view, *form, settings, *menu);
   }
 
@@ -313,9 +313,9 @@ TEST_F(ChartWindowTest, TheTableOfTheNextPointsStandsInTheOrderRankGainsGives) {
 
 TEST_F(ChartWindowTest, TheKeyboardReachesEveryChoiceAndAssistiveToolsFindNames) {
   // From the column menu: both commands stand there, each with its shortcut.
-  const std::unique_ptr<QMenu> opened = menu->MenuFor(2);
+  const QMenu& opened = menu->MenuFor(2);
   QStringList commands;
-  for (const QAction* action : opened->actions()) {
+  for (const QAction* action : opened.actions()) {
     if (!action->shortcut().isEmpty()) commands << action->shortcut().toString();
   }
   EXPECT_TRUE(commands.contains(QStringLiteral("Ctrl+Shift+G")));

@@ -56,7 +56,7 @@ class ColumnToolsTest : public WindowTest {
     ASSERT_TRUE(settingsFolder.isValid());
     tips = new WhatIfTips(*view, *form);
     tints = new ComparisonTints(*view, *form, settings);
-    menu = new ColumnMenu(*view, *form, *tints);
+    menu = new ColumnMenu(*view, *form, *tints, settings);
     AddChartCommands(*view, *form, settings, *menu);
   }
 
@@ -176,25 +176,33 @@ TEST_F(ColumnToolsTest, ADropDownEntryTellsWhatItsPickWouldChange) {
 }
 
 TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
-  const std::unique_ptr<QMenu> opened = menu->MenuFor(1);
+  QMenu& opened = menu->MenuFor(1);
   QStringList commands;
-  for (const QAction* action : opened->actions()) {
+  for (const QAction* action : opened.actions()) {
     commands << (action->isSeparator()
                      ? QString()
                      : action->text() + QLatin1Char('|') + action->shortcut().toString());
   }
-  EXPECT_EQ(
-      commands,
-      (QStringList{
-          QStringLiteral("列 2|"), QString(), QStringLiteral("列 1 へコピー|Ctrl+Shift+1"),
-          QStringLiteral("列 3 へコピー|Ctrl+Shift+3"), QString(),
-          QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
-          QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"), QString(),
-          QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
-          QStringLiteral("比較表示|Ctrl+Shift+K"), QString(), QStringLiteral("元に戻す|Ctrl+Z"),
-          QStringLiteral("やり直す|Ctrl+Shift+Z"), QStringLiteral("前回の終了時に戻す|"), QString(),
-          QStringLiteral("グラフ|Ctrl+Shift+G"), QStringLiteral("次のポイントの効果|Ctrl+Shift+N"),
-          QString(), QStringLiteral("キー操作|")}));
+  EXPECT_EQ(commands, (QStringList{QStringLiteral("列 2|"),
+                                   QString(),
+                                   QStringLiteral("列 1 へコピー|Ctrl+Shift+1"),
+                                   QStringLiteral("列 3 へコピー|Ctrl+Shift+3"),
+                                   QString(),
+                                   QStringLiteral("共有コードをコピー|Ctrl+Shift+C"),
+                                   QStringLiteral("共有コードを貼り付け|Ctrl+Shift+V"),
+                                   QString(),
+                                   QStringLiteral("この列を比較の基準にする|Ctrl+Shift+B"),
+                                   QStringLiteral("比較表示|Ctrl+Shift+K"),
+                                   QString(),
+                                   QStringLiteral("元に戻す|Ctrl+Z"),
+                                   QStringLiteral("やり直す|Ctrl+Shift+Z"),
+                                   QStringLiteral("前回の終了時に戻す|"),
+                                   QString(),
+                                   QStringLiteral("グラフ|Ctrl+Shift+G"),
+                                   QStringLiteral("次のポイントの効果|Ctrl+Shift+N"),
+                                   QString(),
+                                   QStringLiteral("言語 (次回の起動から)|"),
+                                   QStringLiteral("キー操作|")}));
   // A right click anywhere in column 2, on a field or on the bare window, is in column 2.
   EXPECT_EQ(menu->ColumnAt(*WidgetOf("Text1", 8), QPoint(2, 2)), 1);
   EXPECT_EQ(menu->ColumnAt(*view, QPoint(ToPixels(4500), ToPixels(6000))), 1);
@@ -205,19 +213,19 @@ TEST_F(ColumnToolsTest, TheColumnMenuHoldsItsCommandsWithTheirShortcuts) {
   view->show();
   view->activateWindow();
   WidgetOf("Text1", 8)->setFocus();
-  opened->actions()[3]->trigger();  // to column 3
+  opened.actions()[3]->trigger();  // to column 3
   EXPECT_EQ(form->Combo1[2]->ListIndex(), 7);
   EXPECT_EQ(form->Text3[4]->Text(), form->Text3[2]->Text());
-  opened->actions()[5]->trigger();  // the code of column 2
+  opened.actions()[5]->trigger();  // the code of column 2
   const QString code = QApplication::clipboard()->text();
   EXPECT_TRUE(code.startsWith(QStringLiteral("VN1"))) << code.toStdString();
   WidgetOf("Text1", 0)->setFocus();
-  opened->actions()[6]->trigger();  // pasted into column 1
+  opened.actions()[6]->trigger();  // pasted into column 1
   EXPECT_EQ(sheet::ReadBuild(*form, 0), sheet::ReadBuild(*form, 1));
-  opened->actions()[8]->trigger();  // column 1 the base
+  opened.actions()[8]->trigger();  // column 1 the base
   EXPECT_EQ(tints->Base(), 0);
   EXPECT_FALSE(tints->Shown());
-  opened->actions()[9]->trigger();
+  opened.actions()[9]->trigger();
   EXPECT_TRUE(tints->Shown());
 }
 
@@ -248,6 +256,54 @@ TEST_F(ColumnToolsTest, TheKeyboardReachesTheTooltipAndTheMenu) {
     });
     request();
     EXPECT_EQ(title, QStringLiteral("列 3"));
+  }
+}
+
+// A screen reader finds the menu at every opening, not only the first: its items named as
+// the actions, "比較表示" checkable and checked as the comparison is shown, the base column's
+// "make the base" disabled, the first command focused, and a point over an item finds the item.
+TEST_F(ColumnToolsTest, TheColumnMenuIsOnTheBusAtEveryOpeningWithItsStates) {
+  view->show();
+  view->activateWindow();
+  for (int opening = 0; opening < 3; ++opening) {
+    const int column = opening % 2;  // the base is column 1: its menu cannot make it the base
+    QWidget* field = WidgetOf("Text1", 7 * column + 1);
+    field->setFocus();
+    std::vector<std::string> wrong;
+    QTimer::singleShot(50, [&] {
+      auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (open == nullptr) {
+        wrong.push_back("no menu");
+        return;
+      }
+      QAccessibleInterface* menuFace = QAccessible::queryAccessibleInterface(open);
+      const QList<QAction*> actions = open->actions();
+      if (menuFace->childCount() != actions.size()) wrong.push_back("not every item");
+      for (int i = 0; i < menuFace->childCount() && i < actions.size(); ++i) {
+        QAccessibleInterface* item = menuFace->child(i);
+        const QAction* action = actions[i];
+        if (action->isSeparator()) continue;
+        const QAccessible::State state = item->state();
+        const std::string name = item->text(QAccessible::Name).toStdString();
+        if (item->text(QAccessible::Name) != action->text()) {
+          wrong.push_back(name + " named not as its action");
+        }
+        if (state.checkable != action->isCheckable() || state.checked != action->isChecked() ||
+            state.disabled == action->isEnabled()) {
+          wrong.push_back(name + ": states");
+        }
+        const QPoint centre = item->rect().center();
+        if (menuFace->childAt(centre.x(), centre.y()) != item) {
+          wrong.push_back(name + ": not found at its place");
+        }
+      }
+      // The column's name stands first, greyed; the first command below it has the focus.
+      if (open->activeAction() != actions[2]) wrong.push_back("first command not active");
+      open->close();
+    });
+    QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(wrong.empty()) << "opening " << opening << ": " << ::testing::PrintToString(wrong);
+    tints->SetShown(!tints->Shown());
   }
 }
 
@@ -316,8 +372,8 @@ TEST_F(ColumnToolsTest, TheKeyHelpListsTheKeysTheWindowTakes) {
   };
   view->show();
   view->activateWindow();
-  const std::unique_ptr<QMenu> opened = menu->MenuFor(0);
-  opened->actions().back()->trigger();
+  QMenu& opened = menu->MenuFor(0);
+  opened.actions().back()->trigger();
   const QString help = shownHelp();
   ASSERT_FALSE(help.isEmpty());
   for (const KeyHelpRow& row : kKeyHelp) {

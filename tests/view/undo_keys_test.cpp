@@ -114,7 +114,7 @@ TEST_F(UndoKeysTest, TheColumnMenuNamesItsColumnAndTheStepsToUndo) {
   QTemporaryDir settingsFolder;
   QSettings settings(settingsFolder.filePath(QStringLiteral("s.ini")), QSettings::IniFormat);
   auto* tints = new ComparisonTints(*view, *form, settings);
-  auto* menu = new ColumnMenu(*view, *form, *tints);
+  auto* menu = new ColumnMenu(*view, *form, *tints, settings);
   Click("Command1", 2);
   auto texts = [](const QMenu& m) {
     QStringList out;
@@ -123,28 +123,28 @@ TEST_F(UndoKeysTest, TheColumnMenuNamesItsColumnAndTheStepsToUndo) {
     }
     return out;
   };
-  const auto first = menu->MenuFor(0);
-  ASSERT_FALSE(first->actions().isEmpty());
-  EXPECT_EQ(first->actions().front()->text(), QStringLiteral("列 1"));
-  EXPECT_FALSE(first->actions().front()->isEnabled());
+  QMenu& first = menu->MenuFor(0);
+  ASSERT_FALSE(first.actions().isEmpty());
+  EXPECT_EQ(first.actions().front()->text(), QStringLiteral("列 1"));
+  EXPECT_FALSE(first.actions().front()->isEnabled());
 
   // Copied onto column 3 at once, and taken back by name.
   const std::string before = form->Text1[15]->Text();
   WidgetOf("Command1", 2)->setFocus();
   QTest::keyClick(WidgetOf("Command1", 2), Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
   ASSERT_EQ(form->Text1[15]->Text(), "2");
-  const auto second = menu->MenuFor(1);
-  EXPECT_TRUE(texts(*second).contains(QStringLiteral("元に戻す: 列 3 へコピー")))
-      << texts(*second).join(QLatin1Char('|')).toStdString();
-  EXPECT_TRUE(texts(*second).contains(QStringLiteral("やり直す")));
-  EXPECT_TRUE(texts(*second).contains(QStringLiteral("前回の終了時に戻す")));
-  for (QAction* a : second->actions()) {
+  QMenu& second = menu->MenuFor(1);
+  EXPECT_TRUE(texts(second).contains(QStringLiteral("元に戻す: 列 3 へコピー")))
+      << texts(second).join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(texts(second).contains(QStringLiteral("やり直す")));
+  EXPECT_TRUE(texts(second).contains(QStringLiteral("前回の終了時に戻す")));
+  for (QAction* a : second.actions()) {
     if (a->text().startsWith(QStringLiteral("元に戻す"))) a->trigger();
   }
   EXPECT_EQ(form->Text1[15]->Text(), before);
-  const auto third = menu->MenuFor(1);
-  EXPECT_TRUE(texts(*third).contains(QStringLiteral("やり直す: 列 3 へコピー")));
-  EXPECT_TRUE(texts(*third).contains(QStringLiteral("元に戻す: 列1 STR を 1 上げる")));
+  QMenu& third = menu->MenuFor(1);
+  EXPECT_TRUE(texts(third).contains(QStringLiteral("やり直す: 列 3 へコピー")));
+  EXPECT_TRUE(texts(third).contains(QStringLiteral("元に戻す: 列1 STR を 1 上げる")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,11 +13,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "tests/support/state_text.h"
 #include "tests/view/window_fixture.h"
 
 namespace varneth::view::testing {
 
 namespace {
+
+using ::testing::IsEmpty;
+using varneth::testing::NameOf;
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
@@ -234,6 +239,34 @@ TEST_P(LayoutCycleTest, TitleClicksStepTheClientArea) {
   for (const QSize expected : GetParam().afterEachClick) {
     Click("Title", clicks++ % 2);
     EXPECT_EQ(view->size(), expected) << "after click " << clicks;
+  }
+}
+
+// What a smaller layout leaves beyond the window's edges is not shown to assistive tools and
+// takes no Tab stop; back in the larger layout it is there again.
+TEST_P(LayoutCycleTest, WhatLiesOutsideTheWindowIsNeitherShownNorATabStop) {
+  int clicks = 0;
+  for (std::size_t step = 0; step < GetParam().afterEachClick.size(); ++step) {
+    Click("Title", clicks++ % 2);
+    const QRect window(view->mapToGlobal(QPoint()), view->size());
+    std::vector<std::string> wrong;
+    int outside = 0;
+    for (const toolkit::Control* control : form->Controls().All()) {
+      QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view->ObjectOf(*control));
+      const bool beyond = !window.intersects(iface->rect());
+      outside += beyond;
+      const QWidget* widget = view->WidgetOf(*control);
+      const bool stop =
+          widget != nullptr && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) != 0;
+      if (beyond && (!iface->state().invisible || stop)) wrong.push_back(NameOf(*control));
+      if (!beyond && iface->state().invisible && control->parent == nullptr) {
+        wrong.push_back(NameOf(*control) + " hidden inside");
+      }
+    }
+    EXPECT_THAT(wrong, IsEmpty()) << "after click " << clicks;
+    if (view->size() == QSize(600, 276)) {
+      EXPECT_GT(outside, 0);
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "cli/command_line.h"
+#include "cli/language.h"
 #include "fileio/interrupted_saves.h"
 #include "sheet/form1.h"
 #include "tools/varneth-script/driver.h"
@@ -15,13 +16,18 @@
 int main(int argc, char** argv) {
   using varneth::sheet::Edition;
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Runs the lines of standard input against a planner without a window."));
-  const QCommandLineOption compact(QStringLiteral("compact"),
-                                   QStringLiteral("The compact edition, without the memo pad."));
-  parser.addOption(compact);
-  if (const auto answered = varneth::cli::Parse(parser, "varneth-script", argc, argv, 0)) {
-    return *answered;
+  const QString compact = QStringLiteral("compact");
+  {
+    // Only the command line speaks the user's language; what the driver prints never does.
+    const varneth::cli::CommandLineApplication reading("varneth-script");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Runs the lines of standard input against a planner without a window."));
+    parser.addOption(QCommandLineOption(
+        compact,
+        QCoreApplication::translate("CommandLine", "The compact edition, without the memo pad.")));
+    if (const auto answered = varneth::cli::Parse(parser, "varneth-script", argc, argv, 0)) {
+      return *answered;
+    }
   }
   const Edition edition = parser.isSet(compact) ? Edition::Compact : Edition::Full;
   std::ios::sync_with_stdio(false);

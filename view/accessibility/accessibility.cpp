@@ -12,6 +12,7 @@
 #include "view/controls/form_view.h"
 #include "view/controls/painted_labels.h"
 #include "view/controls/popup_hooks.h"
+#include "view/controls/translated.h"
 
 namespace varneth::view {
 
@@ -80,10 +81,10 @@ void ExposeToAssistiveTools(const toolkit::Registry& controls,
     if (widget == nullptr) continue;
     // The view's own interfaces ask the form each time: a label's name follows its caption.
     if (KeepsQtInterface(*widget)) {
-      widget->setAccessibleName(toolkit::Q(sheet::AccessibleName(controls, *control)));
+      widget->setAccessibleName(Translated(sheet::AccessibleName(controls, *control)));
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
       // The popup list of a drop-down list, after the list: "列1 職業 一覧".
-      const QString name = toolkit::Q(sheet::AccessibleName(controls, *control) + " 一覧");
+      const QString name = Translated(sheet::AccessibleName(controls, *control) + " 一覧");
       WhenPopupWanted(*list, [name](QAbstractItemView& popup) { popup.setAccessibleName(name); });
     }
   }

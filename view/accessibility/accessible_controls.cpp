@@ -12,7 +12,9 @@
 #include "toolkit/q_string.h"
 #include "toolkit/simple_controls.h"
 #include "view/accessibility/accessible_interfaces.h"
+#include "view/accessibility/spoken_tip.h"
 #include "view/controls/painted_labels.h"
+#include "view/controls/translated.h"
 
 namespace varneth::view {
 
@@ -112,7 +114,8 @@ class ControlInterface final : public SurfaceInterface {
     const Control* control = BoundControl(*widget());
     if (control == nullptr) return QAccessibleWidget::text(t);
     if (t == QAccessible::Name) {
-      return toolkit::Q(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
+      return WithSpokenTip(*widget(),
+                           Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control)));
     }
     return QAccessibleWidget::text(t);
   }

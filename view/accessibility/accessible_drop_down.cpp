@@ -1,5 +1,6 @@
-// Drop-down lists for assistive tools: named by their label (Qt's own interface names a list
-// by its entry on this platform), the entry as value, the popup list as the one child. Press
+// Drop-down lists for assistive tools: named by their label and their entry (Qt's own interface
+// names a list by its entry on this platform, and a screen reader speaks the name when the focus
+// arrives and when it changes), the entry as value, the popup list as the one child. Press
 // opens the list, as a mouse press does; setting the value picks the entry at that position,
 // the call a pick in the popup makes.
 
@@ -12,7 +13,9 @@
 #include "toolkit/file_lists.h"
 #include "toolkit/q_string.h"
 #include "view/accessibility/accessible_interfaces.h"
+#include "view/accessibility/spoken_tip.h"
 #include "view/controls/popup_hooks.h"
+#include "view/controls/translated.h"
 
 namespace varneth::view {
 
@@ -47,7 +50,9 @@ class DropDownInterface final : public QAccessibleWidget, public QAccessibleValu
   QString text(QAccessible::Text t) const override {
     const Control* control = BoundControl(*widget());
     if (t == QAccessible::Name && control != nullptr) {
-      return toolkit::Q(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
+      const QString label = Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
+      const QString entry = Combo().currentText();
+      return WithSpokenTip(*widget(), entry.isEmpty() ? label : label + QLatin1Char(' ') + entry);
     }
     if (t == QAccessible::Value) return Combo().currentText();
     return QAccessibleWidget::text(t);

@@ -8,6 +8,7 @@
 #include "toolkit/q_string.h"
 #include "view/accessibility/accessible_interfaces.h"
 #include "view/controls/painted_labels.h"
+#include "view/controls/translated.h"
 
 namespace varneth::view {
 
@@ -29,15 +30,17 @@ class LabelInterface final : public QAccessibleObject {
   QString text(QAccessible::Text t) const override {
     const toolkit::Label& control = label_.Look().Label();
     if (t == QAccessible::Name) {
-      return toolkit::Q(sheet::AccessibleName(*BoundRegistry(label_.Surface()), control));
+      return Translated(sheet::AccessibleName(*BoundRegistry(label_.Surface()), control));
     }
-    if (t == QAccessible::Description) return toolkit::Q(control.Caption());
+    if (t == QAccessible::Description) return Translated(control.Caption());
     return {};
   }
 
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.invisible = !label_.Surface().isVisible();
+    // Beyond the window's edges in a smaller layout, a label is not shown either.
+    state.invisible = !label_.Surface().isVisible() ||
+                      !label_.Surface().rect().intersects(label_.Look().Geometry());
     state.disabled = !label_.Surface().isEnabled();
     return state;
   }

@@ -18,19 +18,42 @@
 
 #include "toolkit/q_string.h"
 #include "view/controls/control_widgets.h"
+#include "view/controls/fitted_text.h"
 #include "view/controls/option_keys.h"
+#include "view/controls/translated.h"
 
 namespace varneth::view {
 
 namespace {
 
-using toolkit::Q;
+// A check box's or option button's caption. A translated caption was not laid out for the
+// box: where it does not fit beside the indicator it is drawn narrower, as a label's figure
+// is, and the tooltip holds it whole. The window's own captions show as they always have.
+template <class Base>
+void ShowCaption(Base& button, const QFont& font, std::string_view caption) {
+  const QString shown = Translated(caption);
+  if (shown == QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()))) {
+    button.setText(shown);
+    return;
+  }
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  option.text = shown;
+  const bool box = std::is_same_v<Base, QCheckBox>;
+  const QRect text = button.style()->subElementRect(
+      box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, &button);
+  const FittedText fitted = FitText(shown, font, text.width());
+  button.setFont(FittedFont(font, fitted));
+  button.setText(fitted.text);
+  button.setToolTip(fitted.Fitted() ? shown : QString());
+}
 
 template <class Base, class Model>
 class ModelButton final : public Base {
  public:
   ModelButton(Model& model, QWidget* parent) : Base(parent), model_(model) {
     Place(*this, model);
+    font_ = Base::font();
     Base::setCheckable(true);
     Base::setAutoExclusive(false);
     QObject::connect(this, &QAbstractButton::clicked, this, [this] {
@@ -55,12 +78,13 @@ class ModelButton final : public Base {
   void Push();
 
   Model& model_;
+  QFont font_;  // as placed, before any fitting
 };
 
 template <>
 void ModelButton<QCheckBox, toolkit::CheckBox>::Push() {
   const QSignalBlocker blocker(this);
-  setText(Q(model_.Caption()));
+  ShowCaption(*this, font_, model_.Caption());
   static constexpr Qt::CheckState kStates[] = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
   setCheckState(kStates[model_.Value()]);
 }
@@ -68,7 +92,7 @@ void ModelButton<QCheckBox, toolkit::CheckBox>::Push() {
 template <>
 void ModelButton<QRadioButton, toolkit::OptionButton>::Push() {
   const QSignalBlocker blocker(this);
-  setText(Q(model_.Caption()));
+  ShowCaption(*this, font_, model_.Caption());
   setChecked(model_.Value());
   ShowAsTabStop(*this, model_.Value());
 }
@@ -95,8 +119,8 @@ class CommandButtonWidget final : public QPushButton {
       : QPushButton(parent), button_(button) {
     Place(*this, button);
     connect(this, &QPushButton::clicked, this, [this] { button_.UserClick(); });
-    button.SetObserver([this] { setText(Q(button_.Caption())); });
-    setText(Q(button.Caption()));
+    button.SetObserver([this] { setText(Translated(button_.Caption())); });
+    setText(Translated(button.Caption()));
   }
 
  protected:

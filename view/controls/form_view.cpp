@@ -136,6 +136,7 @@ void FormView::paintEvent(QPaintEvent* event) { PaintLabels(*this, *event); }
 
 void FormView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  HideWhatLiesOutside();
   if (followingSize_) return;
   // As the classic window's Height and Width do, the form's outer size follows a hand resize;
   // the next layout step then sets the whole size again, even to the values it had. The
@@ -147,6 +148,14 @@ void FormView::resizeEvent(QResizeEvent* event) {
   window_.SetOuterHeight(shownOuterHeight_);
   window_.SetOuterWidth(shownOuterWidth_);
   followingSize_ = false;
+}
+
+// A smaller layout leaves controls beyond the window's edges: hidden, they are no Tab stops
+// and an assistive tool does not take them for shown. Nothing of them could be seen.
+void FormView::HideWhatLiesOutside() {
+  for (const auto& [control, widget] : widgets_) {
+    if (widget->parentWidget() == this) widget->setVisible(rect().intersects(widget->geometry()));
+  }
 }
 
 void FormView::FocusMoved(QWidget* now) {

@@ -46,6 +46,7 @@ class FormView final : public QWidget {
   QWidget* Create(toolkit::Control& control);
   void PushWindow();
   void FocusMoved(QWidget* now);
+  void HideWhatLiesOutside();
 
   toolkit::Registry& controls_;
   toolkit::Window& window_;

@@ -10,6 +10,7 @@
 #include "view/controls/geometry.h"
 #include "view/controls/stop_mark.h"
 #include "view/controls/tool_tip.h"
+#include "view/controls/translated.h"
 #include "view/controls/window_look.h"
 
 namespace varneth::view {
@@ -38,7 +39,7 @@ Qt::Alignment LabelLook::Alignment() const {
 // reach past the field that covers their middle: a label in the default font shows each space
 // as a three-per-em space.
 QString LabelLook::Text() const {
-  QString caption = toolkit::Q(label_.Caption());
+  QString caption = Translated(label_.Caption());
   if (!label_.font) caption.replace(QLatin1Char(' '), QChar(0x2004));
   return caption;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QItemSelectionModel>
@@ -23,6 +25,7 @@
 #include "view/controls/entry_sizes.h"
 #include "view/controls/list_keys.h"
 #include "view/controls/popup_hooks.h"
+#include "view/controls/translated.h"
 
 namespace varneth::view {
 
@@ -34,8 +37,8 @@ constexpr int kPopupEntries = 20;
 
 std::size_t Index(int row) { return static_cast<std::size_t>(row); }
 
-// The entries a list widget shows, kept so that a list the model fills one item at a time is
-// extended rather than rebuilt at every step.
+// The entries a drop-down list shows, in the window's language, kept so that a list the model
+// fills one item at a time is extended rather than rebuilt at every step.
 template <class Widget>
 void ShowItems(Widget& widget, std::vector<std::string>& shown,
                const std::vector<std::string>& items) {
@@ -48,7 +51,7 @@ void ShowItems(Widget& widget, std::vector<std::string>& shown,
   QStringList added;
   added.reserve(static_cast<qsizetype>(items.size() - shown.size()));
   for (std::size_t i = shown.size(); i < items.size(); ++i) {
-    added.append(Q(toolkit::ShownName(items[i])));
+    added.append(Translated(items[i]));
   }
   widget.addItems(added);
   shown = items;
@@ -68,6 +71,10 @@ class DropDown final : public QComboBox {
     connect(this, &QComboBox::activated, this, [this](int position) { Choose(position); });
     list.SetObserver([this] { Push(); });
     Push();
+    WhenPopupWanted(*this, [this](QAbstractItemView& popup) {
+      popup_ = &popup;
+      MarkEntry();
+    });
   }
 
  protected:
@@ -94,13 +101,35 @@ class DropDown final : public QComboBox {
   }
 
   void Push() {
-    const QSignalBlocker blocker(this);
-    ShowItems(*this, shown_, list_.Items());
-    setCurrentIndex(list_.ListIndex());
+    {
+      const QSignalBlocker blocker(this);
+      ShowItems(*this, shown_, list_.Items());
+      setCurrentIndex(list_.ListIndex());
+    }
+    MarkEntry();
+    // The entry is part of the list's name: a screen reader speaks a changed name. The box
+    // has moved on its own before a key's pick arrives, so the last entry told is compared.
+    if (currentText() != told_) {
+      told_ = currentText();
+      QAccessibleEvent changed(this, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
+
+  // The popup, once made, marks the entry the list holds while it is closed (opening marks it
+  // anew). Quietly: a popup's current entry that moves tells a screen reader that the focus
+  // went there.
+  void MarkEntry() {
+    if (popup_ == nullptr || popup_->selectionModel() == nullptr || popup_->isVisible()) return;
+    const QSignalBlocker quiet(popup_->selectionModel());
+    const QModelIndex entry = model()->index(currentIndex(), modelColumn(), rootModelIndex());
+    popup_->selectionModel()->setCurrentIndex(entry, QItemSelectionModel::ClearAndSelect);
   }
 
   Model& list_;
   std::vector<std::string> shown_;
+  QAbstractItemView* popup_ = nullptr;
+  QString told_;
 };
 
 // A list of entries the user clicks, as the classic file and folder lists deliver them: every

@@ -14,6 +14,7 @@
 #include "view/controls/geometry.h"
 #include "view/controls/label_look.h"
 #include "view/controls/painted_labels.h"
+#include "view/controls/translated.h"
 
 namespace varneth::view {
 
@@ -130,8 +131,9 @@ QWidget* MakeLabel(toolkit::Label& label, QWidget* parent) {
 QWidget* MakeFrame(const toolkit::Frame& frame, QWidget* parent) {
   // A frame without a border is a plain container for its option buttons.
   QWidget* widget =
-      frame.border ? static_cast<QWidget*>(new FrameWidget<QGroupBox>(Q(frame.caption), parent))
-                   : new FrameWidget<QWidget>(parent);
+      frame.border
+          ? static_cast<QWidget*>(new FrameWidget<QGroupBox>(Translated(frame.caption), parent))
+          : new FrameWidget<QWidget>(parent);
   Place(*widget, frame);
   return widget;
 }

@@ -2,11 +2,13 @@
 
 #include <QStringList>
 
+#include "view/controls/translated.h"
+
 namespace varneth::view {
 
 QString ControlToolTip(const QString& wholeText, bool drawnFitted, bool stopsColumn) {
   QStringList lines;
-  if (stopsColumn) lines << QStringLiteral("数値を入力してください");
+  if (stopsColumn) lines << Translated("数値を入力してください");
   if (drawnFitted) lines << wholeText;
   return lines.join(QLatin1Char('\n'));
 }

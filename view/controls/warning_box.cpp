@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QString>
 
+#include "view/controls/translated.h"
+
 namespace varneth::view {
 
 namespace {
@@ -20,21 +22,18 @@ void Run(QMessageBox& box) {
   focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 void ShowWarning(QWidget* parent, std::string_view text) {
-  QMessageBox box(QMessageBox::Warning, QString(), Text(text), QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Warning, QString(), Translated(text), QMessageBox::Ok, parent);
   Run(box);
 }
 
 bool AskYesNo(QWidget* parent, std::string_view text) {
-  QMessageBox box(QMessageBox::Question, QString(), Text(text), QMessageBox::NoButton, parent);
-  QPushButton* yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
+  QMessageBox box(QMessageBox::Question, QString(), Translated(text), QMessageBox::NoButton,
+                  parent);
+  QPushButton* yes = box.addButton(Translated("はい"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(Translated("いいえ"), QMessageBox::NoRole);
   // A user's file is at stake: Enter alone does not replace it.
   box.setDefaultButton(no);
   box.setEscapeButton(no);

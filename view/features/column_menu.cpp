@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include "data/column_layout.h"
 #include "sheet/copy_column.h"
@@ -15,39 +16,50 @@
 #include "toolkit/q_string.h"
 #include "view/controls/form_view.h"
 #include "view/controls/geometry.h"
+#include "view/controls/translated.h"
 #include "view/features/comparison_tints.h"
 #include "view/features/key_help.h"
+#include "view/features/language_setting.h"
 #include "view/features/undo_keys.h"
 
 namespace varneth::view {
 
 namespace {
 
+QAction* FirstCommand(const QMenu& menu) {
+  for (QAction* action : menu.actions()) {
+    if (action->isEnabled() && !action->isSeparator()) return action;
+  }
+  return nullptr;
+}
+
 constexpr int kColumnsTop = 480;  // twips: the top bar lies above the columns
 
 }  // namespace
 
-ColumnMenu::ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints)
+ColumnMenu::ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints,
+                       QSettings& settings)
     : QObject(&view), view_(view), form_(form), tints_(tints) {
   for (int c = 0; c < data::kColumns; ++c) {
     copyTo_[static_cast<std::size_t>(c)] = new QAction(&view);
-    copyTo_[static_cast<std::size_t>(c)]->setText(QStringLiteral("列 %1 へコピー").arg(c + 1));
+    copyTo_[static_cast<std::size_t>(c)]->setText(Translated("列 %1 へコピー").arg(c + 1));
     copyTo_[static_cast<std::size_t>(c)]->setShortcut(
         QKeySequence(Qt::CTRL | Qt::SHIFT | static_cast<Qt::Key>(Qt::Key_1 + c)));
     QObject::connect(copyTo_[static_cast<std::size_t>(c)], &QAction::triggered, this,
                      [this, c] { CopyToColumn(c); });
     view.addAction(copyTo_[static_cast<std::size_t>(c)]);
   }
-  copyCode_ = Command(QStringLiteral("共有コードをコピー"),
+  copyCode_ = Command(Translated("共有コードをコピー"),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &ColumnMenu::CopyCode);
-  pasteCode_ = Command(QStringLiteral("共有コードを貼り付け"),
+  pasteCode_ = Command(Translated("共有コードを貼り付け"),
                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), &ColumnMenu::PasteCode);
-  makeBase_ = Command(QStringLiteral("この列を比較の基準にする"),
+  makeBase_ = Command(Translated("この列を比較の基準にする"),
                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), &ColumnMenu::MakeBase);
-  compare_ = Command(QStringLiteral("比較表示"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
+  compare_ = Command(Translated("比較表示"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K),
                      &ColumnMenu::ToggleComparison);
   compare_->setCheckable(true);
-  keyHelp_ = new QAction(toolkit::Q(kKeyHelpTitle), &view);
+  languages_ = MakeLanguageMenu(view, settings);
+  keyHelp_ = new QAction(Translated(kKeyHelpTitle), &view);
   QObject::connect(keyHelp_, &QAction::triggered, this, [this] { ShowKeyHelp(view_); });
   compare_->setChecked(tints.Shown());
   qApp->installEventFilter(this);
@@ -72,9 +84,11 @@ void ColumnMenu::AddTool(const QString& text, const QKeySequence& keys,
   tools_.push_back(Bind(text, keys, [this, run] { run(Column()); }));
 }
 
-std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
-  auto menu = std::make_unique<QMenu>(&view_);
-  menu->setTitle(QStringLiteral("列 %1").arg(column + 1));
+QMenu& ColumnMenu::MenuFor(int column) {
+  if (menu_ == nullptr) menu_ = new QMenu(&view_);
+  QMenu* menu = menu_;
+  menu->clear();
+  menu->setTitle(Translated("列 %1").arg(column + 1));
   menu->addAction(menu->title())->setEnabled(false);  // which column the commands act on
   menu->addSeparator();
   for (int c = 0; c < data::kColumns; ++c) {
@@ -93,8 +107,9 @@ std::unique_ptr<QMenu> ColumnMenu::MenuFor(int column) {
   menu->addSeparator();
   for (QAction* tool : tools_) menu->addAction(tool);
   if (!tools_.empty()) menu->addSeparator();
+  menu->addMenu(languages_);
   menu->addAction(keyHelp_);
-  return menu;
+  return *menu;
 }
 
 int ColumnMenu::ColumnAt(const QWidget& widget, const QPoint& at) const {
@@ -167,9 +182,12 @@ bool ColumnMenu::eventFilter(QObject* watched, QEvent* event) {
 bool ColumnMenu::Open(QWidget& widget, std::optional<QPoint> pointer) {
   const int column = ColumnAt(widget, pointer.value_or(widget.rect().center()));
   if (column < 0) return false;
-  const std::unique_ptr<QMenu> menu = MenuFor(column);
+  QMenu& menu = MenuFor(column);
   menuColumn_ = column;
-  menu->exec(widget.mapToGlobal(pointer.value_or(widget.rect().bottomLeft())));
+  // The first command (below the column's name) has the focus as the menu opens, so that a
+  // screen reader says it.
+  QTimer::singleShot(0, &menu, [&menu] { menu.setActiveAction(FirstCommand(menu)); });
+  menu.exec(widget.mapToGlobal(pointer.value_or(widget.rect().bottomLeft())));
   menuColumn_ = -1;
   return true;
 }

@@ -3,8 +3,8 @@
 // menu key on a focused control of it: copy this column to each of the other two, copy its
 // share code, paste a share code from the clipboard into it, make it the base of the
 // comparison, and the comparison itself ("比較表示"). Every command has a shortcut of the
-// window, shown in the menu, that acts on the column of the focused control. Last, the key
-// help ("キー操作").
+// window, shown in the menu, that acts on the column of the focused control. Last, the
+// window's language and the key help ("キー操作").
 
 #include <array>
 #include <functional>
@@ -17,6 +17,7 @@
 
 class QAction;
 class QMenu;
+class QSettings;
 class QWidget;
 
 namespace varneth::sheet {
@@ -30,10 +31,12 @@ class FormView;
 
 class ColumnMenu final : public QObject {
  public:
-  ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints);
+  ColumnMenu(FormView& view, sheet::Form1& form, ComparisonTints& tints, QSettings& settings);
 
-  // The menu as it opens in the column.
-  std::unique_ptr<QMenu> MenuFor(int column);
+  // The menu as it opens in the column. There is one menu, filled anew for each opening: a
+  // screen reader knows a menu's items by their actions, so menus made and dropped at each
+  // opening would leave it the items of a menu that is gone.
+  QMenu& MenuFor(int column);
   // The column of a point of the widget, -1 outside the columns.
   int ColumnAt(const QWidget& widget, const QPoint& at) const;
   // A command of a tool beside the menu (the chart), with its shortcut, shown above the key
@@ -59,12 +62,14 @@ class ColumnMenu final : public QObject {
   FormView& view_;
   sheet::Form1& form_;
   ComparisonTints& tints_;
+  QMenu* menu_ = nullptr;
   int menuColumn_ = -1;  // the column of the open menu
   std::array<QAction*, 3> copyTo_{};
   QAction* copyCode_ = nullptr;
   QAction* pasteCode_ = nullptr;
   QAction* makeBase_ = nullptr;
   QAction* compare_ = nullptr;
+  QMenu* languages_ = nullptr;
   QAction* keyHelp_ = nullptr;
   std::vector<QAction*> tools_;
 };

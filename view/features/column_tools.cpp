@@ -12,7 +12,7 @@ namespace varneth::view {
 void InstallColumnTools(FormView& view, sheet::Form1& form, QSettings& settings) {
   new WhatIfTips(view, form);
   new UndoKeys(view, form);
-  auto* menu = new ColumnMenu(view, form, *new ComparisonTints(view, form, settings));
+  auto* menu = new ColumnMenu(view, form, *new ComparisonTints(view, form, settings), settings);
   AddChartCommands(view, form, settings, *menu);
 }
 

@@ -12,6 +12,7 @@
 #include "data/column_layout.h"
 #include "toolkit/q_string.h"
 #include "view/controls/form_view.h"
+#include "view/controls/translated.h"
 #include "view/features/comparison_marks.h"
 
 namespace varneth::view {
@@ -115,7 +116,7 @@ void ComparisonTints::Refresh() {
       QWidget* widget = view_.WidgetOf(*figure.figure);
       if (widget == nullptr || figure.standing == sheet::Standing::Equal) continue;
       wanted.emplace(widget, figure.standing);
-      marks[widget] = {figure.higher ? kHigherSign : kLowerSign, toolkit::Q(figure.words)};
+      marks[widget] = {figure.higher ? kHigherSign : kLowerSign, Translated(figure.words)};
     }
   }
   for (const auto& [widget, mark] : marks) {

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "toolkit/q_string.h"
+#include "view/controls/translated.h"
 
 namespace varneth::view {
 
@@ -23,9 +24,9 @@ void ShowKeyHelp(QWidget& window) {
     QString rows;
     for (const KeyHelpRow& row : kKeyHelp) {
       rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                  .arg(Q(row.keys).toHtmlEscaped(), Q(row.does).toHtmlEscaped());
+                  .arg(Translated(row.keys).toHtmlEscaped(), Translated(row.does).toHtmlEscaped());
     }
-    box = new QMessageBox(QMessageBox::NoIcon, Q(kKeyHelpTitle),
+    box = new QMessageBox(QMessageBox::NoIcon, Translated(kKeyHelpTitle),
                           QStringLiteral("<table cellspacing=\"4\">%1</table>").arg(rows),
                           QMessageBox::Ok, &window);
     box->setObjectName(kHelpName);

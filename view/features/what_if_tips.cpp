@@ -18,9 +18,12 @@
 #include "sheet/copy_column.h"
 #include "sheet/form1.h"
 #include "sheet/what_if_words.h"
+#include "view/accessibility/spoken_tip.h"
 #include "view/controls/form_view.h"
 #include "view/controls/popup_hooks.h"
+#include "view/controls/translated.h"
 #include "view/features/key_help.h"
+#include "view/features/last_changes_key.h"
 
 namespace varneth::view {
 
@@ -84,6 +87,7 @@ WhatIfTips::WhatIfTips(FormView& view, const sheet::Form1& form)
       }
     });
   }));
+  new LastChangesKey(view, form);
 }
 
 sheet::WhatIf& WhatIfTips::Twin() {
@@ -95,7 +99,7 @@ QString WhatIfTips::Tip(const sheet::UserAction& action) {
   const std::optional<std::vector<std::string>> lines = sheet::WhatIfTip(form_, Twin(), action);
   if (!lines) return {};
   QStringList tip;
-  for (const std::string& line : *lines) tip << QString::fromStdString(line);
+  for (const std::string& line : *lines) tip << Translated(line);
   return tip.join(QLatin1Char('\n'));
 }
 
@@ -122,7 +126,7 @@ void WhatIfTips::ShowFocusedTip() {
     if (it == columnControls_.end()) continue;
     const QString tip = IsList(*it->second) ? QString() : ClickTip(*it->second);
     if (tip.isEmpty()) break;  // a closed list's entries have their tips when it opens
-    QToolTip::showText(Below(*w, w->rect()), tip, w);
+    ShowSpokenTip(*w, tip);
     return;
   }
   // No what-if here: the keys, with the field's own tooltip beside them.

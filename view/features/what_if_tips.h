@@ -5,7 +5,8 @@
 // the focused control (or the highlighted entry of an open list). The answer comes from the
 // headless what-if, asked when the tooltip is wanted; its twin of the form is built for the
 // first tooltip, not as the window starts. The lines are those of sheet::WhatIfTip, which the
-// driver's `tip` prints.
+// driver's `tip` prints. F1's tip is also said by a screen reader, and Shift+F1 tells what the last
+// action changed, in the same words.
 
 #include <optional>
 #include <unordered_map>
