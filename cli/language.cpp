@@ -9,11 +9,19 @@ namespace varneth::cli {
 
 namespace {
 
-// Beside the installed program, else in the build that made it.
+// Beside the installed program, else in the build tree that made it, where a program stands
+// one or two folders below the build's translations/ (no build path is written into the
+// program, so that two builds of one commit are the same byte for byte).
 QString ProgramTranslations() {
-  const QDir installed(QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                       QStringLiteral("/" VARNETH_INSTALLED_TRANSLATIONS)));
-  return installed.exists() ? installed.path() : QStringLiteral(VARNETH_BUILD_TRANSLATIONS);
+  const QString here = QCoreApplication::applicationDirPath();
+  const QDir installed(QDir::cleanPath(here + QStringLiteral("/" VARNETH_INSTALLED_TRANSLATIONS)));
+  if (installed.exists()) return installed.path();
+  for (const QString& up :
+       {QStringLiteral("/../translations"), QStringLiteral("/../../translations")}) {
+    const QDir built(QDir::cleanPath(here + up));
+    if (built.exists(QStringLiteral("varneth_en.qm"))) return built.path();
+  }
+  return {};
 }
 
 void Install(const QString& name, const QString& folder) {
