@@ -20,6 +20,7 @@ package=(dpkg-dev file lintian
 display=(xvfb xdotool)  # a real window is started, clicked and typed into
 test=(libgtest-dev libgmock-dev git
       clang-format-14  # pinned: the format check is this version's layout
+      clang-tidy-14  # pinned with it: the findings are this version's
       strace)  # the kill tests stop a save at every system call
 bench=(libbenchmark-dev
        libxcb-damage0-dev)  # the start-up probe sees the first paint

@@ -14,8 +14,8 @@ T* Single(const toolkit::Registry& registry, const char* name) {
 
 }  // namespace
 
-Form1::Form1(Edition edition_, std::string workingFolder_)
-    : edition(edition_), workingFolder(std::move(workingFolder_)) {
+Form1::Form1(Edition chosen, std::string folder)
+    : edition(chosen), workingFolder(std::move(folder)) {
   BuildWindow(edition, workingFolder, parts_);
   BindArrays();
   const EditionTraits traits = TraitsOf(edition);
