@@ -8,3 +8,13 @@ set(VARNETH_PRECOMPILED_STD <algorithm> <array> <cstdint> <functional> <map> <me
 function(varneth_precompile target)
   target_precompile_headers(${target} PRIVATE ${VARNETH_PRECOMPILED_STD} ${ARGN})
 endfunction()
+
+# ccache where it is installed: a build folder made anew (a second clone, a cleaned build)
+# compiles again only what no earlier build compiled. Its precompiled headers are cached too
+# when the headers are hashed as preprocessed and their defines and times not held against them.
+find_program(VARNETH_CCACHE ccache)
+if(VARNETH_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${VARNETH_CCACHE})
+  add_compile_options(-fpch-preprocess)
+endif()

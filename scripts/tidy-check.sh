@@ -24,12 +24,13 @@ awk -F'"' '$2 == "command" { command = $4 } $2 == "file" { print $4 "\t" command
 ninja -C "$build" -t deps >"$work/deps"
 awk '/^    /{ print $1 }' "$work/deps" | sort -u | xargs -d '\n' sha256sum >"$work/hashes"
 settings=$( (clang-tidy-14 --version; cat "$here/.clang-tidy") | sha256sum)
-# One line a source: the source, then the hash of every file its object was built from.
+# One line a source of the repository (not the build's own, such as its precompiled headers'):
+# the source, then the hash of every file its object was built from.
 awk 'NR == FNR { hash[$2] = $1; next }
      /^[^ ]/ { if (source != "") print source "\t" line; source = ""; line = "" }
      /^    / { if (source == "") source = $1; line = line " " hash[$1] }
      END { if (source != "") print source "\t" line }' "$work/hashes" "$work/deps" |
-  sort | join -t $'\t' - "$work/commands" >"$work/inputs"
+  grep -v "^$build/" | sort | join -t $'\t' - "$work/commands" >"$work/inputs"
 
 : >"$work/keys"
 : >"$work/todo"
