@@ -7,9 +7,11 @@ namespace varneth::fileio {
 
 std::string SizeText(std::size_t bytes) {
   constexpr std::size_t kKiB = 1024;
+  // NOLINTBEGIN(bugprone-integer-division): each division is exact, the remainder checked zero
   if (bytes % (kKiB * kKiB) == 0)
     return convert::NumberToText(static_cast<double>(bytes / (kKiB * kKiB))) + " MiB";
   if (bytes % kKiB == 0) return convert::NumberToText(static_cast<double>(bytes / kKiB)) + " KiB";
+  // NOLINTEND(bugprone-integer-division)
   return convert::NumberToText(static_cast<double>(bytes)) + " バイト";
 }
 

@@ -27,6 +27,7 @@ display=(xvfb xdotool  # a real window is started, clicked and typed into
          x11-utils)  # xprop reads the window's icon
 test=(libgtest-dev libgmock-dev
       clang-format-14  # pinned: the format check is this version's layout
+      clang-tidy-14  # pinned with it: the findings are this version's
       strace  # the kill tests stop a save at every system call
       reuse)  # every file says its licence
 bench=(libbenchmark-dev

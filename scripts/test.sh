@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds everything and runs every test: the normal build (warnings are
-# errors; Debian's flags and layout, as the package has them, since a test packs it), then the
-# core, the driver and the headless tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
+# Checks the formatting and the licences, builds everything, runs clang-tidy over the normal
+# build's sources and runs every test: the normal build's (warnings are errors; Debian's flags
+# and layout, as the package has them, since a test packs it), and the core, the driver and the
+# headless tests again under AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero
+# when anything fails.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc)
@@ -12,12 +13,31 @@ bash "$here/scripts/format-check.sh"
 reuse --root "$here" lint --quiet || { reuse --root "$here" lint | sed '/^# SUMMARY/,$d'; exit 1; }
 
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_WERROR=ON \
-  -DVARNETH_DEBIAN_FLAGS=ON -DCMAKE_INSTALL_BINDIR=games -DVARNETH_BUILD_TESTS=ON >/dev/null
+  -DVARNETH_DEBIAN_FLAGS=ON -DCMAKE_INSTALL_BINDIR=games -DVARNETH_BUILD_TESTS=ON \
+  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$here/build" -j "$jobs"
-ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
+
+# Three things at once, each in its own process group so that a stop ends it: the tidy check
+# (niced: it takes what CPU the others leave), the normal build's tests (the longest of them
+# wait on a child or a display more than they compute) and, in front, the sanitizer build and
+# its tests. Each background part's output comes whole when it is done.
+logs=$(mktemp -d)
+background=()
+trap 'for p in "${background[@]}"; do kill -- -"$p" 2>/dev/null || true; done; rm -rf "$logs"' EXIT
+setsid nice -n 10 bash "$here/scripts/tidy-check.sh" "$here/build" >"$logs/tidy" 2>&1 &
+background+=($!)
+setsid ctest --test-dir "$here/build" --output-on-failure -j "$jobs" >"$logs/ctest" 2>&1 &
+background+=($!)
 
 cmake -S "$here" -B "$here/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNETH_WERROR=ON \
   -DVARNETH_SANITIZE=ON -DVARNETH_BUILD_GUI=OFF >/dev/null
 cmake --build "$here/build-sanitize" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$here/build-sanitize" --output-on-failure -j "$jobs"
+
+status=0
+for part in 0 1; do
+  wait "${background[$part]}" || status=1
+done
+cat "$logs/ctest" "$logs/tidy"
+exit "$status"

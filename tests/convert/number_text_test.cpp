@@ -145,17 +145,17 @@ TEST(NumberToText, DigitsAreTheValueRoundedTo15) {
     values.push_back(value);
   }
   for (const double value : values) {
-    for (const double signed_value : {value, -value}) {
+    for (const double signedValue : {value, -value}) {
       std::array<char, 40> buffer{};
-      const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), signed_value,
+      const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), signedValue,
                                      std::chars_format::scientific, 14)
                            .ptr;
       double expected = 0;
       std::from_chars(buffer.data(), end, expected);
-      const std::string text = NumberToText(signed_value);
+      const std::string text = NumberToText(signedValue);
       double shown = 0;
       std::from_chars(text.data(), text.data() + text.size(), shown);
-      ASSERT_EQ(shown, expected) << std::hexfloat << signed_value << " shown as " << text;
+      ASSERT_EQ(shown, expected) << std::hexfloat << signedValue << " shown as " << text;
     }
   }
 }

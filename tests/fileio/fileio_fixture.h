@@ -1,6 +1,6 @@
 #pragma once
 // A temporary folder of the test's own, with whole-file helpers that bypass the code under
-// test, and a printer for the results.
+// test.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,34 +17,10 @@
 
 #include "fileio/read_file.h"
 #include "fileio/write_file.h"
+#include "tests/support/printers.h"
 #include "tests/support/scoped_variable.h"
 
 namespace varneth::fileio {
-
-inline const char* NameOf(WriteError error) {
-  switch (error) {
-    case WriteError::None: return "None";
-    case WriteError::NotRegularFile: return "NotRegularFile";
-    case WriteError::ReadOnly: return "ReadOnly";
-    case WriteError::NameRefused: return "NameRefused";
-    case WriteError::Failed: return "Failed";
-    case WriteError::NoJournal: return "NoJournal";
-    case WriteError::NotRestored: return "NotRestored";
-  }
-  return "?";
-}
-inline const char* NameOf(ReadError error) {
-  switch (error) {
-    case ReadError::None: return "None";
-    case ReadError::NotFound: return "NotFound";
-    case ReadError::NotRegularFile: return "NotRegularFile";
-    case ReadError::TooLarge: return "TooLarge";
-    case ReadError::Unreadable: return "Unreadable";
-  }
-  return "?";
-}
-inline void PrintTo(WriteError error, std::ostream* out) { *out << NameOf(error); }
-inline void PrintTo(ReadError error, std::ostream* out) { *out << NameOf(error); }
 
 class FolderTest : public ::testing::Test {
  protected:

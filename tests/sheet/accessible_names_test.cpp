@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "sheet/form1.h"
+#include "tests/support/printers.h"
 #include "tests/support/state_text.h"
 
 namespace varneth::sheet::testing {
@@ -109,10 +110,7 @@ TEST_P(AccessibleNamesTest, LabelsAreNamedByTheCaptionsTheyShowNow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, AccessibleNamesTest,
-                         ::testing::Values(Edition::Full, Edition::Compact),
-                         [](const auto& edition) {
-                           return edition.param == Edition::Full ? "Full" : "Compact";
-                         });
+                         ::testing::Values(Edition::Full, Edition::Compact), EditionTestName);
 
 TEST(AccessibleNamesOfThePanel, NameTheMemoAndTheCalculator) {
   QTemporaryDir folder;

@@ -111,7 +111,7 @@ TEST_F(PanelTest, WhatIsNoPlainFileOrTooLargeIsRefusedAtOnce) {
   };
   const Make fifo = [](const std::string& path) { return MakeFifo(path); };
   const Make zero = [](const std::string& path) { return MakeDeviceNode(path, 1, 5); };
-  const auto linkTo = [](Make make) {
+  const auto linkTo = [](const Make& make) {
     return [make](const std::string& path) {
       return make(path + ".target") && ::symlink((path + ".target").c_str(), path.c_str()) == 0;
     };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -14,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "sheet/window_definition.h"
+#include "tests/support/printers.h"
 #include "tests/support/state_text.h"
 #include "toolkit/check_box.h"
 #include "toolkit/combo_box.h"
@@ -21,12 +21,6 @@
 #include "toolkit/shown_text.h"
 #include "toolkit/simple_controls.h"
 #include "toolkit/text_box.h"
-
-namespace varneth::toolkit {
-inline void PrintTo(const Rect& r, std::ostream* os) {
-  *os << "{" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << "}";
-}
-}  // namespace varneth::toolkit
 
 namespace varneth::sheet::testing {
 

@@ -179,6 +179,7 @@ void Invariants::UpdatePointsCurrent(const sheet::Form1& form, const Step& step)
     const bool modeChanged = form.LevelFixed[static_cast<std::size_t>(c)] !=
                              step.levelFixedBefore[static_cast<std::size_t>(c)];
     const bool onThisColumn = step.target != nullptr && ColumnOf(*step.target) == c;
+    // NOLINTNEXTLINE(bugprone-branch-clone): two reasons for the same answer, each with its why
     if (step.GivesBack()) {
       current = false;  // the fields come back as they stood, computed or not
     } else if (step.Is("click", "Command1") && onThisColumn) {

@@ -199,9 +199,8 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfControl, AccessibleActionTest,
                                             ::testing::Values(sheet::Edition::Full,
                                                               sheet::Edition::Compact)),
                          [](const auto& param) {
-                           return std::string(std::get<0>(param.param).name) +
-                                  (std::get<1>(param.param) == sheet::Edition::Full ? "_Full"
-                                                                                    : "_Compact");
+                           return std::string(std::get<0>(param.param).name) + "_" +
+                                  sheet::NameOf(std::get<1>(param.param));
                          });
 
 }  // namespace

@@ -209,9 +209,7 @@ TEST_P(AccessibleTreeTest, TheKeyboardReachesAndPressesTheTitleLabels) {
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, AccessibleTreeTest,
                          ::testing::Values(sheet::Edition::Full, sheet::Edition::Compact),
-                         [](const auto& edition) {
-                           return edition.param == sheet::Edition::Full ? "Full" : "Compact";
-                         });
+                         sheet::EditionTestName);
 
 }  // namespace
 

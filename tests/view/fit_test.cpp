@@ -204,7 +204,8 @@ TEST(FitText, AShortenedMantissaIsRounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FitTest,
-                         ::testing::Values(sheet::Edition::Full, sheet::Edition::Compact));
+                         ::testing::Values(sheet::Edition::Full, sheet::Edition::Compact),
+                         sheet::EditionTestName);
 
 // A label drawn narrower holds its whole caption in the tooltip where the pointer rests on it;
 // where a widget covers the label (the field right of "MATK"), the label says nothing, nor does

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -16,14 +15,9 @@
 #include <QWidget>
 
 #include "sheet/form1.h"
+#include "tests/support/printers.h"
 #include "view/controls/form_view.h"
 #include "view/controls/label_look.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) {
-  *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
 
 namespace varneth::view::testing {
 

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the repository's .clang-tidy over every source of a built tree, in
+# parallel; a finding fails it. A source that came out clean is remembered by a hash of all it
+# was checked with (the settings, its compile command, its own bytes and those of every header
+# the build saw it include), so the next run checks again only what a change can reach.
+#   bash scripts/tidy-check.sh BUILD   after `cmake --build BUILD` (Ninja, compile commands on)
+set -euo pipefail
+export LC_ALL=C
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:?usage: bash scripts/tidy-check.sh BUILD}" && pwd)
+clean="$build/tidy-clean"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$clean"
+
+# The build's commands, less what is g++'s alone: its precompiled headers, which clang cannot
+# read (it parses the headers instead), and -Werror, which would turn clang's own compiler
+# warnings, unlike g++'s, into findings (the build holds the compiler's warnings).
+sed -e 's# -include [^ ]*/cmake_pch\.hxx##g' -e 's# -Winvalid-pch##g' -e 's# -Werror##g' \
+  "$build/compile_commands.json" >"$work/compile_commands.json"
+awk -F'"' '$2 == "command" { command = $4 } $2 == "file" { print $4 "\t" command }' \
+  "$work/compile_commands.json" | sort >"$work/commands"
+
+ninja -C "$build" -t deps >"$work/deps"
+awk '/^    /{ print $1 }' "$work/deps" | sort -u | xargs -d '\n' sha256sum >"$work/hashes"
+settings=$( (clang-tidy-14 --version; cat "$here/.clang-tidy") | sha256sum)
+# One line a source of the repository (not the build's own, such as its precompiled headers'):
+# the source, then the hash of every file its object was built from.
+awk 'NR == FNR { hash[$2] = $1; next }
+     /^[^ ]/ { if (source != "") print source "\t" line; source = ""; line = "" }
+     /^    / { if (source == "") source = $1; line = line " " hash[$1] }
+     END { if (source != "") print source "\t" line }' "$work/hashes" "$work/deps" |
+  grep -v "^$build/" | sort | join -t $'\t' - "$work/commands" >"$work/inputs"
+
+: >"$work/keys"
+: >"$work/todo"
+while IFS=$'\t' read -r source hashes command; do
+  key=$(printf '%s\n%s\n%s\n' "$settings" "$command" "$hashes" | sha256sum | cut -d' ' -f1)
+  echo "$key" >>"$work/keys"
+  [ -e "$clean/$key" ] || printf '%s\t%s\n' "$source" "$key" >>"$work/todo"
+done <"$work/inputs"
+
+check() {
+  local source=$1 key=$2 log
+  log=$(mktemp)
+  if clang-tidy-14 -p "$work" --quiet "$source" >"$log" 2>&1; then
+    touch "$clean/$key"
+  else
+    grep -v ' warnings\? generated\.$' "$log" >&2 || true
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+export -f check
+export work clean
+status=0
+tr '\t' '\n' <"$work/todo" | xargs -r -d '\n' -n 2 -P "$(nproc)" bash -c 'check "$1" "$2"' _ ||
+  status=1
+# Forget the sources' old states.
+find "$clean" -type f -printf '%f\n' | sort | comm -23 - <(sort "$work/keys") |
+  sed "s#^#$clean/#" | xargs -r rm -f
+echo "clang-tidy: $(wc -l <"$work/todo") of $(wc -l <"$work/inputs") sources checked"
+exit "$status"
