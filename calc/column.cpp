@@ -73,34 +73,34 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
       {strict->level, strict->vit, strict->intel, v.jobBonus[kVit], v.jobBonus[kInt], v.extra[kVit],
        v.extra[kInt], data::JobHpFactor[in.job], data::JobSpFactor[in.job]},
       c);
-  out[Output::kHp] = {hpSp.maxHp};
-  out[Output::kSp] = {hpSp.maxSp};
+  out[Output::Hp] = {hpSp.maxHp};
+  out[Output::Sp] = {hpSp.maxSp};
   const double hit = Hit(v, c);
-  out[Output::kFlee] = {Flee(v, c)};
-  out[Output::kHit] = {hit};
+  out[Output::Flee] = {Flee(v, c)};
+  out[Output::Hit] = {hit};
   const double magicInt = MagicInt(v, strict->intExtra, c);
   const MatkRange matk = Matk(magicInt, c[kStaff]);
-  out[Output::kMatkLow] = {matk.low};
-  out[Output::kMatkHigh] = {matk.high};
+  out[Output::MatkLow] = {matk.low};
+  out[Output::MatkHigh] = {matk.high};
   const double atk = Atk(AttackStr(v, strict->strExtra, c));
-  out[Output::kAtk] = {atk};
+  out[Output::Atk] = {atk};
   const double crit = CritRate(v, c, in.weaponText);
-  out[Output::kCrit] = {crit};
+  out[Output::Crit] = {crit};
   const double speedDex = SpeedDex(v, c);
   const double attackSpeed =
       AttackSpeed({*weaponBase, SpeedAgi(v, c), speedDex, data::SpeedPotionRate[in.potion],
                    data::CavalryAspdDivisor[in.cavalry]},
                   c);
-  out[Output::kAttackSpeed] = {attackSpeed};
-  out[Output::kCastTime] = {CastTime(speedDex, c), convert::Pattern::Fix0_3};
-  out[Output::kSpRegen] = {SpRegen(magicInt, hpSp.buffedSp, c)};
-  out[Output::kHpRegen] = {HpRegen(strict->vitExtra, strict->vit, v.jobBonus[kVit], hpSp.rawHp, c)};
+  out[Output::AttackSpeed] = {attackSpeed};
+  out[Output::CastTime] = {CastTime(speedDex, c), convert::Pattern::Fix0_3};
+  out[Output::SpRegen] = {SpRegen(magicInt, hpSp.buffedSp, c)};
+  out[Output::HpRegen] = {HpRegen(strict->vitExtra, strict->vit, v.jobBonus[kVit], hpSp.rawHp, c)};
 
   DamageInputs damage;
   damage.magicMode = c[kMagicMode];
-  damage.hit = ReadBack(out[Output::kHit]);
-  damage.matkLow = ReadBack(out[Output::kMatkLow]);
-  damage.matkHigh = ReadBack(out[Output::kMatkHigh]);
+  damage.hit = ReadBack(out[Output::Hit]);
+  damage.matkLow = ReadBack(out[Output::MatkLow]);
+  damage.matkHigh = ReadBack(out[Output::MatkHigh]);
   damage.baseLevel = v.baseLevel;
   damage.speedDex = speedDex;
   damage.atk = atk;
@@ -114,7 +114,7 @@ std::optional<ColumnOutputs> ComputeColumn(const ColumnInputs& in) {
   damage.flatBonus = in.flatBonus.leading;
   damage.def = in.def.leading;
   damage.vitDef = in.vitDef.leading;
-  out[Output::kDamage] = DamageFigure(damage);
+  out[Output::Damage] = DamageFigure(damage);
   return result;
 }
 

@@ -49,21 +49,21 @@ struct ColumnInputs {
 
 // The figures a pass computes, in the order it writes them.
 enum class Output : unsigned char {
-  kHp,
-  kSp,
-  kFlee,
-  kHit,
-  kMatkLow,
-  kMatkHigh,
-  kAtk,
-  kCrit,
-  kAttackSpeed,
-  kCastTime,
-  kSpRegen,
-  kHpRegen,
-  kDamage,
+  Hp,
+  Sp,
+  Flee,
+  Hit,
+  MatkLow,
+  MatkHigh,
+  Atk,
+  Crit,
+  AttackSpeed,
+  CastTime,
+  SpRegen,
+  HpRegen,
+  Damage,
 };
-inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(Output::kDamage) + 1;
+inline constexpr std::size_t kOutputCount = static_cast<std::size_t>(Output::Damage) + 1;
 
 // Something for each output of a column: the job bonus labels, then one for each Output.
 template <class Field, class Label = Field>

@@ -14,9 +14,8 @@ T* Single(const toolkit::Registry& registry, const char* name) {
 
 }  // namespace
 
-Form1::Form1(Edition edition_, std::string workingFolder_,
-             std::optional<fileio::FolderNames> workingNames)
-    : edition(edition_), workingFolder(std::move(workingFolder_)) {
+Form1::Form1(Edition chosen, std::string folder, std::optional<fileio::FolderNames> workingNames)
+    : edition(chosen), workingFolder(std::move(folder)) {
   BuildWindow(edition, workingFolder, workingNames ? &*workingNames : nullptr, parts_);
   BindArrays();
   const EditionTraits traits = TraitsOf(edition);

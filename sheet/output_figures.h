@@ -59,19 +59,19 @@ constexpr OutputFigure Pair(Output output, ControlArray<toolkit::TextBox> Form1:
 
 // clang-format off
 inline constexpr std::array<OutputFigure, calc::kOutputCount> kRows = {{
-    Pair(Output::kHp, &Form1::Text3, "Text3", 0, "Label3", 0, {}, "HP"),
-    Pair(Output::kSp, &Form1::Text3, "Text3", 1, "Label3", 1, {}, "SP"),
-    Single(Output::kFlee, &Form1::Text4, "Text4", "Label4", "Flee"),
-    Single(Output::kHit, &Form1::Text5, "Text5", "Label5", "HIT"),
-    Pair(Output::kMatkLow, &Form1::Text7, "Text7", 0, "Label7", 0, " 下限", "MATK 最小"),
-    Pair(Output::kMatkHigh, &Form1::Text7, "Text7", 1, "Label7", 0, " 上限", "MATK 最大"),
-    Single(Output::kAtk, &Form1::Text8, "Text8", "Label8", "ATK"),
-    Single(Output::kCrit, &Form1::Text14, "Text14", "Label16", "Cri"),
-    Single(Output::kAttackSpeed, &Form1::Text15, "Text15", "Label14", "攻撃速度"),
-    Single(Output::kCastTime, &Form1::Text18, "Text18", "Label20", "詠唱", true),
-    Single(Output::kSpRegen, &Form1::Text17, "Text17", "Label19", "SP/t"),
-    Single(Output::kHpRegen, &Form1::Text16, "Text16", "Label18", "HP/t"),
-    {Output::kDamage, &Form1::Text9, "Text9", 1, 0, {}, 0, "ダメージ", "ダメージ", false},
+    Pair(Output::Hp, &Form1::Text3, "Text3", 0, "Label3", 0, {}, "HP"),
+    Pair(Output::Sp, &Form1::Text3, "Text3", 1, "Label3", 1, {}, "SP"),
+    Single(Output::Flee, &Form1::Text4, "Text4", "Label4", "Flee"),
+    Single(Output::Hit, &Form1::Text5, "Text5", "Label5", "HIT"),
+    Pair(Output::MatkLow, &Form1::Text7, "Text7", 0, "Label7", 0, " 下限", "MATK 最小"),
+    Pair(Output::MatkHigh, &Form1::Text7, "Text7", 1, "Label7", 0, " 上限", "MATK 最大"),
+    Single(Output::Atk, &Form1::Text8, "Text8", "Label8", "ATK"),
+    Single(Output::Crit, &Form1::Text14, "Text14", "Label16", "Cri"),
+    Single(Output::AttackSpeed, &Form1::Text15, "Text15", "Label14", "攻撃速度"),
+    Single(Output::CastTime, &Form1::Text18, "Text18", "Label20", "詠唱", true),
+    Single(Output::SpRegen, &Form1::Text17, "Text17", "Label19", "SP/t"),
+    Single(Output::HpRegen, &Form1::Text16, "Text16", "Label18", "HP/t"),
+    {Output::Damage, &Form1::Text9, "Text9", 1, 0, {}, 0, "ダメージ", "ダメージ", false},
 }};
 // clang-format on
 

@@ -48,20 +48,20 @@ TEST_F(ColumnTest, EveryOutputOfThePass) {
   const ColumnOutputs out = Compute();
   const std::array<std::string, 6> labels = {"2", "0", "", "0", "0", "1"};
   EXPECT_EQ(LabelTexts(out.jobBonusLabels), labels);
-  EXPECT_EQ(out[Output::kHp].Text(), "3378");  // 153 x 2208 / 100
-  EXPECT_EQ(out[Output::kSp].Text(), "172");   // 115 x 150 / 100
-  EXPECT_EQ(out[Output::kFlee].Text(), "70");
-  EXPECT_EQ(out[Output::kHit].Text(), "90");
-  EXPECT_EQ(out[Output::kMatkLow].Text(), "45");  // MagicInt 15
-  EXPECT_EQ(out[Output::kMatkHigh].Text(), "78");
-  EXPECT_EQ(out[Output::kAtk].Text(), "41");  // AttackStr 32
-  EXPECT_EQ(out[Output::kCrit].Text(), "5");  // LUK sum 13
-  EXPECT_EQ(out[Output::kAttackSpeed].Text(), "156");
-  EXPECT_EQ(out[Output::kCastTime].Text(), "0.733");
-  EXPECT_EQ(out[Output::kSpRegen].Text(), "4");
-  EXPECT_EQ(out[Output::kHpRegen].Text(), "25");
+  EXPECT_EQ(out[Output::Hp].Text(), "3378");  // 153 x 2208 / 100
+  EXPECT_EQ(out[Output::Sp].Text(), "172");   // 115 x 150 / 100
+  EXPECT_EQ(out[Output::Flee].Text(), "70");
+  EXPECT_EQ(out[Output::Hit].Text(), "90");
+  EXPECT_EQ(out[Output::MatkLow].Text(), "45");  // MagicInt 15
+  EXPECT_EQ(out[Output::MatkHigh].Text(), "78");
+  EXPECT_EQ(out[Output::Atk].Text(), "41");  // AttackStr 32
+  EXPECT_EQ(out[Output::Crit].Text(), "5");  // LUK sum 13
+  EXPECT_EQ(out[Output::AttackSpeed].Text(), "156");
+  EXPECT_EQ(out[Output::CastTime].Text(), "0.733");
+  EXPECT_EQ(out[Output::SpRegen].Text(), "4");
+  EXPECT_EQ(out[Output::HpRegen].Text(), "25");
   // m = 100 - (90 - 50); N = 121 -> 103.9, X = 136; (98.705 + 6.8) x 50 / 44.
-  EXPECT_EQ(out[Output::kDamage].Text(), "120");
+  EXPECT_EQ(out[Output::Damage].Text(), "120");
 }
 
 TEST_F(ColumnTest, KnightWithBlessAndNothingInHand) {
@@ -72,16 +72,16 @@ TEST_F(ColumnTest, KnightWithBlessAndNothingInHand) {
   const ColumnOutputs out = Compute();
   const std::array<std::string, 6> labels = {"12", "0", "", "10", "10", "1"};
   EXPECT_EQ(LabelTexts(out.jobBonusLabels), labels);
-  EXPECT_EQ(out[Output::kHp].Text(), "3378");
-  EXPECT_EQ(out[Output::kSp].Text(), "151");
-  EXPECT_EQ(out[Output::kHit].Text(), "61");
-  EXPECT_EQ(out[Output::kMatkLow].Text(), "26");  // MagicInt 11
-  EXPECT_EQ(out[Output::kMatkHigh].Text(), "53");
-  EXPECT_EQ(out[Output::kAtk].Text(), "14");  // AttackStr 13
-  EXPECT_EQ(out[Output::kAttackSpeed].Text(), "200");
-  EXPECT_EQ(out[Output::kCastTime].Text(), "0.927");  // SpeedDex 11
-  EXPECT_EQ(out[Output::kHpRegen].Text(), "25");
-  EXPECT_EQ(out[Output::kDamage].Text(), "0");  // speed 200
+  EXPECT_EQ(out[Output::Hp].Text(), "3378");
+  EXPECT_EQ(out[Output::Sp].Text(), "151");
+  EXPECT_EQ(out[Output::Hit].Text(), "61");
+  EXPECT_EQ(out[Output::MatkLow].Text(), "26");  // MagicInt 11
+  EXPECT_EQ(out[Output::MatkHigh].Text(), "53");
+  EXPECT_EQ(out[Output::Atk].Text(), "14");  // AttackStr 13
+  EXPECT_EQ(out[Output::AttackSpeed].Text(), "200");
+  EXPECT_EQ(out[Output::CastTime].Text(), "0.927");  // SpeedDex 11
+  EXPECT_EQ(out[Output::HpRegen].Text(), "25");
+  EXPECT_EQ(out[Output::Damage].Text(), "0");  // speed 200
 }
 
 TEST_F(ColumnTest, StrictAndLenientReadsOfTheSameFields) {
@@ -91,47 +91,47 @@ TEST_F(ColumnTest, StrictAndLenientReadsOfTheSameFields) {
   in.extraBonus[1] = "none";  // AGI extra bonus
   in.extraBonus[4] = "";      // DEX extra bonus
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out[Output::kFlee].Text(), "70");
-  EXPECT_EQ(out[Output::kHit].Text(), "90");
+  EXPECT_EQ(out[Output::Flee].Text(), "70");
+  EXPECT_EQ(out[Output::Hit].Text(), "90");
 }
 
 TEST_F(ColumnTest, MagicModeReadsTheMatkItWrote) {
   in.check[kMagicMode] = 1;  // MDEF 10 of the fixture
   in.vitDef = "0.0";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out[Output::kDamage].Text(), "55");  // ((40.5 + 70.2) / 2) floored
+  EXPECT_EQ(out[Output::Damage].Text(), "55");  // ((40.5 + 70.2) / 2) floored
 }
 
 // The damage step reads HIT and MATK from the texts the pass wrote, with their 15 digits.
 TEST_F(ColumnTest, DamageReadsTheRoundedTextsBack) {
   in.stats[0] = "12345678901234567";  // HIT 12345678901234608 shows as ...346E+16
   ColumnOutputs out = Compute();
-  EXPECT_EQ(out[Output::kHit].Text(), "1.23456789012346E+16");
+  EXPECT_EQ(out[Output::Hit].Text(), "1.23456789012346E+16");
   // HIT above the base level reads as 32, not 40: m = 68, N = 125 -> 107.5, X = 136.
-  EXPECT_EQ(out[Output::kDamage].Text(), "124");
+  EXPECT_EQ(out[Output::Damage].Text(), "124");
 
   in.stats[0] = "50";
   in.stats[4] = "1234567890123456";  // MagicInt
   in.check[kMagicMode] = 1;
   in.vitDef = "0.0";
   out = Compute();
-  EXPECT_EQ(out[Output::kMatkLow].Text(), "3.88007051181658E+15");   // 3880070511816576
-  EXPECT_EQ(out[Output::kMatkHigh].Text(), "6.41975302864197E+15");  // 6419753028641967
-  EXPECT_EQ(out[Output::kDamage].Text(),
+  EXPECT_EQ(out[Output::MatkLow].Text(), "3.88007051181658E+15");   // 3880070511816576
+  EXPECT_EQ(out[Output::MatkHigh].Text(), "6.41975302864197E+15");  // 6419753028641967
+  EXPECT_EQ(out[Output::Damage].Text(),
             "4.63492059320635E+15");  // ...634E+15 from the unrounded range
 }
 
 TEST_F(ColumnTest, NoPotionSelectedCountsAsNone) {
-  const std::string withoutPotion = Compute()[Output::kAttackSpeed].Text();
+  const std::string withoutPotion = Compute()[Output::AttackSpeed].Text();
   in.potion = 4;
-  EXPECT_EQ(Compute()[Output::kAttackSpeed].Text(), withoutPotion);
+  EXPECT_EQ(Compute()[Output::AttackSpeed].Text(), withoutPotion);
   in.potion = 3;
-  EXPECT_NE(Compute()[Output::kAttackSpeed].Text(), withoutPotion);
+  EXPECT_NE(Compute()[Output::AttackSpeed].Text(), withoutPotion);
 }
 
 TEST_F(ColumnTest, KatarDoublesTheShownCriticalRate) {
   in.weaponText = "カタール";
-  EXPECT_EQ(Compute()[Output::kCrit].Text(), "10");
+  EXPECT_EQ(Compute()[Output::Crit].Text(), "10");
 }
 
 TEST_F(ColumnTest, UnreadableInputsEndThePassWithoutOutputs) {
@@ -183,10 +183,10 @@ TEST_F(ColumnTest, LenientFieldsNeverEndThePass) {
   in.sureHit = in.weaponAtk = in.flatBonus = in.def = in.vitDef = "";
   in.weaponText = "";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out[Output::kFlee].Text(), "50");
-  EXPECT_EQ(out[Output::kHit].Text(), "50");
-  EXPECT_EQ(out[Output::kCrit].Text(), "1");
-  EXPECT_EQ(out[Output::kAttackSpeed].Text(), "200");
+  EXPECT_EQ(out[Output::Flee].Text(), "50");
+  EXPECT_EQ(out[Output::Hit].Text(), "50");
+  EXPECT_EQ(out[Output::Crit].Text(), "1");
+  EXPECT_EQ(out[Output::AttackSpeed].Text(), "200");
 }
 
 // Nothing typed can make the pass fail to finish or print anything but a number text or
@@ -224,10 +224,10 @@ TEST_F(ColumnTest, HugeValuesGiveDefinedTexts) {
 TEST_F(ColumnTest, ABaseLevelOf1e300) {
   in.stats[0] = "1e300";
   const ColumnOutputs out = Compute();
-  EXPECT_EQ(out[Output::kHp].Text(), "Infinity");   // the growth sum overflows
-  EXPECT_EQ(out[Output::kSp].Text(), "3.45E+300");  // 115 x 3e300 / 100
-  EXPECT_EQ(out[Output::kFlee].Text(), "1E+300");
-  EXPECT_EQ(out[Output::kHpRegen].Text(), "Infinity");
+  EXPECT_EQ(out[Output::Hp].Text(), "Infinity");   // the growth sum overflows
+  EXPECT_EQ(out[Output::Sp].Text(), "3.45E+300");  // 115 x 3e300 / 100
+  EXPECT_EQ(out[Output::Flee].Text(), "1E+300");
+  EXPECT_EQ(out[Output::HpRegen].Text(), "Infinity");
 }
 
 }  // namespace

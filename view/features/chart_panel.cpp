@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QBuffer>
 #include <QChart>
@@ -236,8 +237,8 @@ void ChartPanel::Redraw() {
                           lines_[static_cast<std::size_t>(c)]);
     if (reason && !refused) refused = std::move(reason);
   }
-  double low = INFINITY;
-  double high = -INFINITY;
+  double low = std::numeric_limits<double>::infinity();
+  double high = -std::numeric_limits<double>::infinity();
   QStringList standing;
   for (int c = 0; c < data::kColumns; ++c) {
     DrawLine(c);

@@ -80,7 +80,7 @@ QAction* ColumnMenu::Bind(const QString& text, const QKeySequence& keys,
 }
 
 void ColumnMenu::AddTool(const QString& text, const QKeySequence& keys,
-                         std::function<void(int)> run) {
+                         const std::function<void(int)>& run) {
   tools_.push_back(Bind(text, keys, [this, run] { run(Column()); }));
 }
 

@@ -41,7 +41,7 @@ class ColumnMenu final : public QObject {
   int ColumnAt(const QWidget& widget, const QPoint& at) const;
   // A command of a tool beside the menu (the chart), with its shortcut, shown above the key
   // help; it runs with the menu's column, or the focused control's (-1 outside the columns).
-  void AddTool(const QString& text, const QKeySequence& keys, std::function<void(int)> run);
+  void AddTool(const QString& text, const QKeySequence& keys, const std::function<void(int)>& run);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
