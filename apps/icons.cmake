@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The icons: each picture is an SVG in the repository, installed as the theme's scalable icon,
 # and PNGs drawn from it at build time at the sizes desktops look up (the icon theme asks for
 # 48x48 at least); the window's own icon is made of the same PNGs.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The whole of a program's start: the command line, then the application, the window's
 // look, Form1 of the edition in the process's current folder, its Load event, the window on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The everyday events of one column: the STR "+" click of column 1 (Command1(16): the point
 // computations and every recalculation they set off), one recalculation that repeats the one
 // before and one after a change, a job change.

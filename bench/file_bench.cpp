@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of a headless window (construction and the Load event) in either edition, and
 // Save and Load of a character file. The Load alternates between two different files, so
 // that every value it assigns changes its control and runs that control's handling.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Large folders: File1 and Dir1 reread a folder of 100 000 entries, and a Save, which
 // refreshes File1 every time, among 100 000 character files. The folders are made once,
 // before the timing; the folder read alone shows what the system takes of that.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's start-up in a working folder of 0, 10 000, 100 000 and 300 000 character files
 # (File1 and File2 list them all), each folder in turn under one Xvfb: the first paint and the
 # peak resident memory of Varneth3 (bench/startup/'s probe), as the minimum, median and

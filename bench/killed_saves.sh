@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saves killed at random moments, through the real programs: varneth-script opens a 20 MB memo
 # with "開く", types a new one of about the same size and saves it with "保存", or saves the
 # character file with Save, and is killed with SIGKILL at a random moment of its run; after

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the benchmarks share: a started headless planner in a temporary working folder, a
 // column made into a typical character, and a way to time one action while its undoing

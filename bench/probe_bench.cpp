@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Many what-ifs over one state, as the chart and the gains table ask them: a curve of 100
 // points (STR of column 1 from 1 to 100, the damage read at each) and the gains table of
 // that column, each over the typical Knight with the probe's twin made once beforehand.

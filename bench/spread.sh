@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the start-up benchmarks: the minimum, median and maximum of one column of the
 # probe's lines (milliseconds to mapped, to the first paint, peak kilobytes).
 #   spread FILE COLUMN

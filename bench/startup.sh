@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Varneth3 against an empty Qt window of the same size, side by side in one run
 # under one Xvfb: from the moment before the process starts to its window being mapped and to
 # its first picture reaching the X server, and the peak resident memory, each program run in

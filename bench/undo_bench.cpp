@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo, headless: taking back the last step (the STR "+" click of a column, or the pick of
 // another job with its lists and weapon slots), the redo that puts it back untimed; and the
 // memory that a thousand steps over three full builds keep.

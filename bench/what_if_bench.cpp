@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What-if, as hovering asks it: what the STR "+" of column 1 would change, and what picking
 // another job would; each question after a real click has changed the form (untimed), so
 // that the twin has to catch up as it does when the pointer comes back after a click; and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main() of the benchmarks over real widgets: an application on the offscreen platform
 // (unless another is set) with the window's look, then Google Benchmark.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worst inputs of the point computation and the recalculation: 10^6, 10^9, 10^15 and
 // 10^300 typed (all their digits) into the base level and into STR of column 1, in either
 // level mode. Every sum that the rules count runs in closed form, so these cost about what

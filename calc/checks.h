@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Values of a column's check boxes Check1 .. Check32, indexed by the box number (index 0
 // is unused). A Value is used as it is: 0 clear, 1 ticked, 2 greyed counts twice.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pure computation of one column: the raw contents of the column's controls in, the
 // figures of its outputs out. RecalcColumn reads the controls into ColumnInputs, calls

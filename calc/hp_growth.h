@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The HP growth sum of the base level: for i = 2, 3, .. while i <= level, the term
 // floor(i x hf + 0.5), every product and sum rounded to double. The double arithmetic decides

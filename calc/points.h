@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Status point arithmetic: what a stat costs, what a base level grants, and the lowest level
 // that pays for a given cost. The rules are counting rules (one price per raise, one grant per

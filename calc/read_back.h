@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the pass reads back a text it has just written (HIT and MATK in the damage step, the
 // extra bonus sums, the rounded attack speed), the value goes through that text, so it carries

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stat values a pass starts from and the sums that several steps share: the job bonus
 // labels, `SpeedAgi`, `SpeedDex`, `MagicInt` and `AttackStr`.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The texts of the message boxes that Save and Load show. Every message about a file names
 // it, so the user knows which file was refused and where.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The places of a character file: which control each value fills, in file order, for the
 // three versions, and which numbers each place accepts.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line of every program: --help, --version, then the program's own options and
 // arguments. It is read before the window's application object exists (under a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two languages the programs speak, Japanese and English, and the translations that put
 // the program's and Qt's own words into the one the user reads. The window's own language is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The folder a planner works in when it is started without a file. Started from a terminal,
 // it is the folder the user is in. Started from the desktop menu, whose programs start in the

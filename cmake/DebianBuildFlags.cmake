@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Release build takes the flags Debian builds its packages with (dpkg-buildflags with all
 # the hardening: the stack protector, fortified functions, relocations read-only and bound at
 # start), so the package's programs are hardened as the distribution's own are; the test

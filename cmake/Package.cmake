@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package varneth_<version>_amd64.deb (scripts/package.sh runs CPack): what
 # `cmake --install` installs, under /usr, with the documents Debian asks every package for
 # (manual pages, changelog, copyright).

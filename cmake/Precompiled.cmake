@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers: a target of several sources parses the standard library, Qt and
 # GoogleTest once instead of once a source. Only g++ reads them; the tidy check compiles every
 # source with its own includes alone, so a source that forgets an include still fails there.

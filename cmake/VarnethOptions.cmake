@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One INTERFACE target that every target links: standard, warnings, floating point, Qt strictness.
 add_library(varneth_options INTERFACE)
 target_compile_features(varneth_options INTERFACE cxx_std_20)

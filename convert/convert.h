@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every read of a text and every number shown goes through these conversions, so the
 // planner parses and prints numbers in one way only. Failures are values, never exceptions.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A number as the recalculation computes it, with the form it is shown in. Its text follows
 // from these two alone, so a figure the same as one shown before has the text shown then:

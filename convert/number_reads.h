@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Both readings of one text, taken together: a field's text is read in every recalculation
 // but changes far more rarely, so the control that holds it keeps these until it changes.

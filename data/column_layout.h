@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the window's three character columns are laid out, stated once: every per-column
 // control array holds the same number of elements in each column, and element j of column c

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The stat bonuses a job grants by job level. The job selection shows `JobBonusMax` when a job
 // is chosen and the looked-up bonus when a job level is chosen; the recalculation adds the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The planner's fixed game data: constants compiled in, read by start-up (list items), the
 // job selection (job levels, weapon lists), the recalculation, the layout cycling and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Names put in ascending byte order (the order of their UTF-8 form, whatever the locale)
 // quickly enough for a folder of 100 000 entries.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A file descriptor closed on every path, and whole reads and writes over one: the short
 // counts and interruptions of the system calls are looped over here, once.

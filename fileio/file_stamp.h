@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a file stands on disk: which file it is (device and inode), its size and when it was
 // last written. Two stamps of one path that differ mean the file was changed or replaced in

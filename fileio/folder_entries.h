@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The names in one folder, read straight from the directory without a stat per entry where
 // the directory tells the kind itself, so that listing a folder of 100 000 entries costs

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a start of the program does about saves that were cut short (killed, the power lost):
 // every temporary file of a writer that is gone is removed from the working folder and the

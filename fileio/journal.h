@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The journal of an in-place write: before the writer puts new bytes into a file itself,
 // they go whole into a journal in the state folder, flushed with the folder; the in-place

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the user is told when a file was not read or not written, for every kind of file:
 // the reason the reader or writer gave, and whether an old file survived. `file` is how

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one reader of every file the program opens: it never blocks (a FIFO, a device, a
 // file swapped for one after it was listed) and never reads more than its caller's bound

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The writer's main way: the new bytes made whole in a file of their own in the target's
 // folder, flushed, and only then put in the target's place by a rename, so the old file is

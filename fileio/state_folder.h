@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the program keeps what it writes for itself rather than for the user (the save journal,
 // the last session): $XDG_STATE_HOME/varneth, or ~/.local/state/varneth when that is unset or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The writer's temporary files where a file system cannot keep them unnamed, and for the
 // instant between linking an unnamed one and renaming it over its target. Each is named

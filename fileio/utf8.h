@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which bytes are UTF-8 characters: names and texts from the file system are bytes, and only
 // their well-formed sequences may be read as text (no overlong forms, no surrogates, nothing

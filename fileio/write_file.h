@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one writer of every file the program saves. The bytes go whole into a new file beside
 // the target, are counted, flushed to the disk and only then renamed over it, so the old file

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The writer's fallback: the new bytes written into an existing regular file itself. They
 // go whole into a journal first (journal.h), so a write cut short by a kill is finished at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which process wrote a file the writer keeps for itself (a temporary file, a journal): its
 // name ends in "<pid>-<n>", so that the next start or save can tell one whose writer is gone

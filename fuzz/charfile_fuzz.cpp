@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes into the character file reader: it must neither crash nor hang, must give
 // either a file whose every value fills a place of its version or an error with a line, and
 // must read the editors' forms of a file (CR LF, CR, a byte order mark, one empty line at

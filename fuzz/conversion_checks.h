@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the conversions promise for any input, as one check shared by the fuzz target and the
 // replay of its corpus in the test suite. The bytes are read as a text (what a user types)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer over the conversions: any bytes as a typed text and as a double.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer over the driver's line language: any bytes as lines on a fresh headless window.
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Any bytes as lines of the driver language on a fresh headless window, shared by the fuzz
 // target and the replay of its corpus in the test suite. An input that begins with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the planner and the benchmarks (Release) and runs all of bench/: the medians of
 # Google Benchmark's repetitions (REPETITIONS, default 9) as one table with the checks of
 # the speed targets, then the window start-up comparison of bench/startup.sh. Not part of

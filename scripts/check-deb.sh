@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built varneth_<version>_amd64.deb: its name and fields, its file list, that its
 # Depends (computed from the binaries) names the Qt 6 libraries, that lintian finds no error
 # or warning and no binary without Debian's hardening, that

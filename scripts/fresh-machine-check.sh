@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the README's two commands on a fresh machine: a fresh Debian 12 root (scripts/
 # fresh-root.sh) gets a clean clone of the current commit, and runs in it, as root and exactly
 # as the README writes them, the start command with --version (which answers without a window)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves the package on a fresh machine: a fresh Debian 12 root (scripts/fresh-root.sh) gets
 # the package and runs scripts/fresh-package-steps.sh in it: apt-get installs the package with
 # every dependency, the full edition opens a character file given on its command line under

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run inside a fresh Debian 12 root by scripts/fresh-package-check.sh, from the folder that
 # holds the package and scripts/xvfb.sh: installs the package with apt as a user would, opens
 # a character file given on the command line in the full edition under Xvfb, then purges the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the checks that run on a fresh machine: a minimal Debian 12 root (debootstrap
 # --variant=minbase, from the Debian source this machine's apt uses), in a mount and process
 # namespace of its own, with its own /proc and a private /dev (null, zero, full, random,

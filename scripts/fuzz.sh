@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang (AddressSanitizer, UndefinedBehaviorSanitizer and
 # the fuzzer's coverage over every library) and runs each for SECONDS (default 60) from its
 # seed corpus: the conversions, the driver's line language and the character file reader.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build-package/varneth_<version>_amd64.deb (a Release build of the
 # two editions and the driver, packed by CPack) and checks it as the test command does. Then
 # builds it once more from nothing in build-package-again and checks that the two packages

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a screenshot of each edition's window under Xvfb, as it looks at start-up:
 # docs/screenshot-full.png (Varneth3) and docs/screenshot-compact.png (Varneth3m); then of the
 # chart window over three builds the driver makes: docs/screenshot-chart.png (the damage over

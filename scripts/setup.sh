@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the packages a command needs, when they are missing. Each package is named once, in
 # the set it first belongs to; a set brings the sets it stands on.
 #   bash scripts/setup.sh run        building and starting the two programs

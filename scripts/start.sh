@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the planner and starts the full edition, Varneth3, in the current folder, with the
 # arguments given (a character file to open, --help, --version).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the formatting and the licences, builds everything, runs clang-tidy over the normal
 # build's sources and runs every test: the normal build's (warnings are errors; Debian's flags
 # and layout, as the package has them, since a test packs it), and the core, the driver and the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the repository's .clang-tidy over every source of a built tree, in
 # parallel; a finding fails it. A source that came out clean is remembered by a hash of all it
 # was checked with (the settings, its compile command, its own bytes and those of every header

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need a real X display: starts Xvfb on a display it picks
 # itself and exports DISPLAY. The caller kills "$xvfb_pid" when done.
 #   start_xvfb WORK_FOLDER

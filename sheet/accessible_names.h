@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a screen reader calls each control of Form1: a field or an output by its label and its
 // column ("列1 STR", "列2 HP"), a button by what it does ("列1 STR を 1 上げる"), a check box

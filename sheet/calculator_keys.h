@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pocket calculator from the keyboard. While a key of the calculator, its display or its
 // log check box has the focus, a digit, ".", "+", "-", "*", "/", "%", "^" or "=" (and Enter)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A chart as a table for a spreadsheet: a header of the input's and the columns' names, then
 // one row per value of the input with each column's figure as the window shows it (the text

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The chart's lines: one figure of a column over one of its inputs, every whole value of the
 // input from FROM to TO, each point what the window would show after the player set that

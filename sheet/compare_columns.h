@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The columns compared figure by figure against a base column: for each output figure of
 // the other two columns, whether it is better or worse than the same figure of the base,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One column made a copy of another: every control of column `to` takes on the state of the
 // same control of column `from` (lists with their entries, the figures as they stand, the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A figure over a field: for every whole value v from `from` to `to`, what the output shows
 // after v is typed into the field, each from the window as it is (never from the point

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two editions of the planner: one source, two descriptions. These are the only
 // differences between the full edition and the compact one.

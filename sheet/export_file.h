@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A picture or a table the player exports (the chart as PNG or CSV), written whole by the one
 // writer of every file.

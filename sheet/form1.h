@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Form1, the planner's one window, headless: it owns every control (through the registry of
 // its window definition) and every form-wide variable. Handlers are free functions over a

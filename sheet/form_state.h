@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The whole state of one window taken on by another window of the same edition: every
 // control, the window's caption, size and focus, and the form-wide variables (the level

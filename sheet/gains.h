@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the next points of a column give: for the base level and each stat, what one and ten
 // more of it would change in every figure of the column, the status points that costs and

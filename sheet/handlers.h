@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The event handlers of the character sheet over Form1. Each takes the index of the element
 // that raised the event (or the column), as the window's control arrays deliver it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Job and job level selection: a job rebuilds the weapon lists, the weapon slot map, the job
 // level list and the job bonus labels, then puts the column's other lists back to their
 // default positions (each of which recalculates the column).

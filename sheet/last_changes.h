@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the player's last action changed, in the what-if's words ("余り 48 → 47 (−1)"), for a
 // player who cannot see the figures move: the form as it stood before each action of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A column's last computation: its inputs, with copies of their texts, and what ComputeColumn
 // made of them. The computation is a pure function of its inputs, so a pass over the same

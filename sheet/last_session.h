@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The last session: the three columns as the window closed, kept as their share codes (one a
 // line) in the user's state folder, and brought back only when the player asks, as one step

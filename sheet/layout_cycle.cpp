@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Title labels step the window through the sizes of the window size table.
 
 #include "data/tables.h"

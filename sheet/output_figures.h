@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The figures a pass computes, one row each, stated once for every use: the recalculation
 // writes each into its field, the comparison and the what-if words speak of it by its word,

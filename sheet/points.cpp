@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Base level and stat points: in "Lv固定" the level is the user's and the remaining points
 // may be negative; in "Lv可変" the level shown is the lowest one that pays for the stats.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Many what-ifs over one state of the form, each from that state, none building on another:
 // the points of a curve, the steps of the gains table. A twin window takes on the form's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // RecalcColumn: reads column c's controls into plain inputs, runs the pure computation and
 // writes the column's outputs. It touches no other column and writes only controls without

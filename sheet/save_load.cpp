@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Save and Load over the window. Save gathers every value first and writes the file in one
 // piece through the one atomic writer, so an old file survives any failure, and repairs the
 // window only once the file is written; Load reads at most a bound without blocking and

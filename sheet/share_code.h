@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The share code over the window: a column read into a build and written as a code, and a
 // code pasted into a column. Pasting checks the whole code (its checks, then every value

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the recalculation last showed in each output of a column: the figure and the revision
 // of the control's text right after the pass wrote it. While the figure stays the same and

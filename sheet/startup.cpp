@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up and the column reset. Both hold RecalcEnabled false while they change many
 // controls in a row and recalculate once at their end.
 

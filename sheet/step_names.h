@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The names of the steps that undo takes back, as the column menu shows them after
 // "元に戻す: ": what a click does ("列1 STR を 1 上げる"), the field typed into ("列1 STR の入力"),

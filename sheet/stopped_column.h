@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Why a column keeps its last figures: the fields and captions the recalculation reads as
 // whole numbers (the base level, VIT, INT, the STR, VIT and INT extra bonuses) that hold

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The damage mode box relabels the target block: physical (DEF, VIT, per second) or magic
 // (MDEF, subtraction, average).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Undo and redo of every change to the builds: the controls of the three columns and the name
 // box Text6, with each column's level mode and weapon slots. The history mirrors those controls

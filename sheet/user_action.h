@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A user action on one control, as the window's input and the script driver make it: a
 // click, the pick of a list position, or a typed text that replaces the box's text. One

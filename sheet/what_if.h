@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a user action would change, with nothing changed: the action runs, through the same
 // calls and the same event rules, on a twin window that has first taken on the form's whole

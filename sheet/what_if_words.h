@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A what-if answer in the player's words, as a tooltip shows it: one line for every control
 // whose shown state would change, in the window's reading order (top to bottom, then left to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The check boxes and the static labels of a column: captions, column-0 positions, widths
 // and fonts. The half-width katakana and the spaces inside captions are part of the text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window as data: every control of Form1 with its array name, index, kind, position,
 // size, initial content, font and alignment, written once as tables and shared by both

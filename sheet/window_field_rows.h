@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The top bar, the column separators, the per-column inputs and the output fields of Form1.
 // Positions and sizes in twips, column 0.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The workspace panel of the full edition, right of the rule at 9000: the memo pad with its
 // file browser at the top, the pocket calculator at the bottom. The panel's controls use

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's tables in one place, checked at build time: a control name and index that
 // stood in them twice would build and then fail at every start, so it does not build.
 

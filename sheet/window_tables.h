@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rows Form1 is built from: the top bar, the inputs and the output fields in
 // window_field_rows.h, the check boxes and static labels in window_check_box_and_label_rows.h,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Connects every control array's events to its handler; each handler receives the index of
 // the element that raised the event, as the window's control arrays deliver it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The full edition's workspace panel handlers over Form1: the file browser (drive, folder
 // and file lists), the memo pad buttons, and the pocket calculator keys logging into the memo.

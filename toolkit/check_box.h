@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A check box with the values 0 (clear), 1 (ticked) and 2 (greyed). A change of the value,
 // by the program or by a click, raises Click.

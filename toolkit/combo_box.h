@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A drop-down list. Setting the selected position raises Click, also when that position is
 // already selected; clearing or filling the list raises nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Headless controls: each holds its own state (text, caption, items, position, value),
 // geometry in twips, font and alignment, and raises the window's events itself,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The drive list, folder list and file list, over the platform's file system. Paths are
 // absolute, UTF-8, with the platform's separator. Reading a folder never throws: a folder

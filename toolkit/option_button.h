@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Option buttons in groups (one group per frame): exactly one of a group is selected once
 // any is. Becoming the selected one raises Click; selecting the selected one raises nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every control of a window by name and index, in creation order. The view, the script
 // driver and the tests all walk this one registry.

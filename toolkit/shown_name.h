@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A file's name as the window shows it. Names are bytes, as the folder gives them, and stay
 // so wherever a file is reached; only what is shown is text. A UTF-8 name is shown as it is;

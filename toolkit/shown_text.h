@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A control's state read as text, whatever its kind: for the script driver's answers and for
 // tests that compare whole windows.

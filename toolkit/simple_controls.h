@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Labels, command buttons, frames and lines: controls that hold a caption or a shape and at
 // most raise Click on a user click.

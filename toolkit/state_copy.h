@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One control's state given to another control of the same kind as it stands, without any
 // event: what a second window needs to take on the first one's state, or one column another

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A one-line or multi-line text box. A write that changes the text raises Change at once;
 // writing the text it already holds raises nothing. The caret and selection are byte offsets

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window itself as headless state: caption, outer size as last set (twips), the client
 // size of the edition, the control that has the keyboard focus, the message box and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The pocket calculator as a pure state machine: a key press changes the state and yields
 // the display text and the text to log into the memo. Operators apply strictly left to

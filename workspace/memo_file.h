@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The memo file: what "保存" writes and "開く" reads. Saving writes one record, the memo text
 // between two double quotes and a line end, through the one atomic writer, in the form of

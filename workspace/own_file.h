@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The memo's own file: the file "開く" last read whole or "保存" last wrote, as it stood on
 // disk then. "保存" replaces an existing file without a question only when it is that file,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Varneth3: the full edition, the planner with the workspace panel.
 
 #include "apps/planner_main.h"

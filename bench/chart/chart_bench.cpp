@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart window in the real widgets (offscreen), over three Knights of different builds:
 // opened and painted the first time (the damage over STR, 1 to 99, for the three columns),
 // and redrawn and painted after a click on a column's STR "+" in the planner's window; and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo pad in the real window (offscreen): opening a large memo file with "開く", and a
 // caret move and a typed letter in a large memo, each with the repaint it causes; and a
 // folder of 100 000 files opened in the memo's folder list (Dir1 and File2 show it). The memo

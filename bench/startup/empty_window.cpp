@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for Varneth3's start-up: a plain Qt window of the full edition's size with
 // nothing in it.
 

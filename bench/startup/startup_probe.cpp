@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and measures it from the moment before it is started to the moment the X
 // server maps its top-level window of the given name, and on to the moment the first picture
 // of the window reaches the server; then lets it settle, ends it and reads its peak resident

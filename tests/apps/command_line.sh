@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line of the programs, without a display: --help and --version answer on
 # standard output and exit 0; an unknown option or one argument too many gets one line on
 # standard error and exit 2. None of these starts a window: without a display a window would

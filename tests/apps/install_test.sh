@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts under a prefix makes the planner a desktop program there: the
 # desktop entries pass desktop-file-validate, the metadata passes appstreamcli (with the
 # build's version in its release list), and the MIME database built from the prefix types a

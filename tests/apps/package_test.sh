@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of this build, packed by CPack into a temporary folder and checked as
 # scripts/package.sh checks its own.
 #   package_test.sh BUILD_DIR

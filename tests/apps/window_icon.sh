@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's own icon: the program, installed or not, gives the window system
 # (_NET_WM_ICON) its icon at every size drawn from its SVG.
 #   window_icon.sh PROGRAM SIZE...

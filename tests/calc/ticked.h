@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Check box Values for the step tests: the listed boxes ticked, every other box clear.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The character file without a window: the bytes Save writes, the spellings Load accepts,
 // the version a value count gives, and the line each kind of bad file is reported at.
 #include "charfile/format.h"

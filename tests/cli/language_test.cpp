@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which language a program speaks: the first of the user's languages that it speaks, in any
 // region; else its own.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a planner started without a file works: the terminal's folder stays; the home folder
 // a desktop menu starts it in gives way to the folder of the last session, or to Varneth in
 // the documents folder, made the first time.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pattern formatting: halves away from zero on the 15-digit decimal form, leading zeros.
 #include <gtest/gtest.h>
 

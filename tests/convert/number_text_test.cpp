@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Number-to-text: 15 significant digits, fixed or exponent form, and the non-finite texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading numbers from texts: the lenient leading-number parse and the strict conversion.
 #include <gtest/gtest.h>
 

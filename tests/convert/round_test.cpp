@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rounding to 16- and 32-bit integers (halves to even, range checked) and floor.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The job bonus tables: the shape every job's bonuses must have, the top-level table, the
 // known job levels, and the lookup rule.
 #include "data/job_bonus.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The job, weapon and modifier tables: the weapon lists they produce and spot checks of values
 // that other parts depend on.
 #include "data/tables.h"

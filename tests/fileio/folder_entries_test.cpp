@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wildcard of the file lists: "*.ary" takes the extension in either case, as the
 // classic file list does; and the byte order the lists show their names in.
 #include "fileio/folder_entries.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The journal of in-place writes: its record holds what the next start needs and nothing
 // cut short passes for one; at the start a journal finishes a torn file, leaves a whole one
 // (old or new) alone, and never writes into a file that has taken the name since.

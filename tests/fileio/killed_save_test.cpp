@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves killed at random moments and at every step of the in-place path, then one start:
 // the folder holds exactly the user's files, and each file its old bytes or its new bytes
 // whole. The writer is a process of its own (varneth_save_file), killed with SIGKILL.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one reader: a plain file comes back whole; a FIFO, a device, a folder or a file past
 // the bound ends at once with its reason, without blocking and without reading it.
 #include <sys/stat.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A writer for the kill tests: saves the bytes of SOURCE to TARGET through the one writer,
 // as a Save or "保存" does, in a process of its own that a test may kill at any moment.
 //   varneth_save_file TARGET SOURCE    exit 0 when saved, 1 when the writer refused, 2 when

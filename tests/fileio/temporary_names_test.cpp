@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The writer's named temporary files: what they are called, which of them the next save or
 // start may remove (only those of a writer that is gone), and that nothing else goes.
 #include "fileio/temporary_names.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every failure of the writer says why, in the player's words: a table of real failures on
 // real file systems (a read-only one, a full one, a locked folder, link loops, long names)
 // and the message each gives. The file stays as it was.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one writer on a real file system: a full tmpfs, FIFOs and private device nodes, links,
 // hard links and locked folders. After a failure the old file is byte-identical and no
 // temporary file is left; after a success the target holds exactly the new bytes.

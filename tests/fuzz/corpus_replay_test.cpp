@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fuzz corpora as regression tests: every seed and every finding of the conversion,
 // driver and character file targets must pass the same checks the targets abort on.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one scenario: NAME.in fed to varneth-script in a fresh folder (with --compact when the
 # first line is "# compact"); standard output must equal NAME.out byte for byte, and the exit
 # status must be 0, or N for a leading "# exit N" line. Files in NAME.files/ are copied first.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The names a screen reader speaks: every control of both editions has one, no two share one,
 // and they say what the control is, in which column, with the captions the window shows now.
 

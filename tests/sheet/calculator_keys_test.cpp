@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator from the keyboard: each key does exactly what the click of its button does,
 // so two windows, one clicked and one typed, end in the same display and the same memo log.
 

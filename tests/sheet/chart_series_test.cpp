@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart's lines over a whole Form1: an extra bonus walked by its buttons gives at each
 // value what pressing its "+" or "-" that many times from the window gives, in both level modes and
 // from a bonus that is not 0; the window is left as it was; a number field's line is the curve's;

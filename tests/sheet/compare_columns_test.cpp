@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The comparison against a base column: better or worse, higher or lower, and the words
 // assistive tools read, for the figures as they stand.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The curve over a whole Form1: each point is what the plain what-if of typing its value gives
 // (a twin that takes on the whole window before every point), over many random windows,
 // fields and outputs of both editions; the window is left as it was; and the questions the

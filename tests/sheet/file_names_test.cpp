@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Names that are not UTF-8: the bytes the folder gave reach the file through Load, a file
 // named from outside (the command line, a drop), the memo's "開く" and "保存"; what the window
 // shows (the lists, the caption, Text6, the path box, messages) is the name decoded: as

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A started window over its own temporary working folder, driven like a user, with the
 // messages it shows collected and a picture of every control's state to compare.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gains table over a whole Form1: each row is what pressing the field's "+" once or ten
 // times gives (the level's first press in "Lv可変" only fixes it), over random windows of both
 // editions, with the window left as it was; what a step spends; the ranking by one figure.

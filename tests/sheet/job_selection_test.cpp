@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the job selection leaves behind that the window does not show: the weapon slot map
 // that the attack speed reads back.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The last session: the columns kept at closing come back into a fresh window as one step,
 // and a kept file that is missing, cut, not codes or of columns that cannot take them gets
 // one message and changes nothing.

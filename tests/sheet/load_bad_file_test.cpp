@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A file that is missing, unreadable or bad in any value shows one message naming the file
 // (and the line of the first bad value) and changes nothing in the window: not the caption,
 // not Text6, not one control of any column.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "開く" and "保存" on real file systems, as the user clicks them: a full disk, a folder
 // that takes no new file, a hard link, FIFOs, device nodes, a file past the bound, and the
 // form of the file the memo came from. Each refusal is one message; the memo and the old

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "保存" onto a file the memo does not hold asks first: a file it never opened, one it clicked
 // in the file list, one "開く" refused, one another program changed since. A new file and the
 // memo's own file are saved at once. いいえ writes nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A character file named from outside the window (the command line, a drop): the window
 // moves to the file's folder, selects the file in File1 and loads it as the Load button does;
 // a path that is no character file gets one message naming it and changes nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The figure table against the window definition: every output field of a column has one
 // row and every row one field, each row reaches its own field in every column, and no two
 // rows share a word or a name, so a figure left out of the table, or a row copied and not

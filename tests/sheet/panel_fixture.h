@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The full edition's Form1 over a temporary working folder, with its memo buttons and
 // calculator keys clicked as a user clicks them, the messages it shows and the questions it

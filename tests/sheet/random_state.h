@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Random windows from a seed, for the tests that hold many what-ifs against the plain way:
 // jobs and job levels picked, boxes ticked, level modes chosen, extra bonuses stepped, and

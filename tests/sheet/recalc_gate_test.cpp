@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // RecalcEnabled holds every pass; the pass of one column touches no other column.
 
 #include <gtest/gtest.h>

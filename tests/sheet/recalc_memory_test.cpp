@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the recalculation keeps of a column between passes: the inputs and figures of the last
 // pass, and what it showed. A pass over the same inputs takes the kept figures, and a figure
 // the same as the one shown is left unprinted, but neither may ever show what a pass that

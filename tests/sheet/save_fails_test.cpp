@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Save that cannot finish shows one message naming the file, leaves the previous file as
 // it was and no temporary file beside it, and leaves the window as it was: the caption of
 // the last good Save, a negative stat not yet repaired.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Save and Load through the window, driven as a user drives it: what the file holds, what a
 // Load restores in each version, the repairs before writing and the warnings.
 #include <unistd.h>

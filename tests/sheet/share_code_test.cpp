@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The share code over the window: a column's code pasted into a column of a fresh window
 // shows what the source column showed, and a code that is cut, mistyped, of another version
 // or no code at all is refused with one message naming the fault, the window unchanged.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A column stops at a strictly read field or caption that holds no number; the form names
 // and flags exactly those controls, and clears the flag once the column can be computed.
 

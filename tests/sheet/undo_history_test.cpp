@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo over a whole window: every kind of change to the builds is one step that undo
 // takes back to the builds exactly as they were (lists, level modes, weapon slots, a stopped
 // column's figures) and redo brings back, leaving the workspace panel and the caption alone;

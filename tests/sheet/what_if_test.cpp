@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What-if over a whole Form1: asking changes nothing on the form and tells none of its
 // observers, the answer follows the form as it changes between questions, and actions on
 // files and folders are refused. The last action's changes are told in the same words.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window definition against the layout of Form1: sample geometries (the column shift and
 // every control that stands elsewhere), initial contents, fonts, array sizes, frames and
 // option groups, and the order in which the controls are registered.

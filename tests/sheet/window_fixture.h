@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Both editions of the window, built once over a temporary working folder that holds two
 // character files and one other file, and the helpers the window tests share.

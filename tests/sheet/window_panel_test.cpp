@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workspace panel of the full edition, and the compact edition that has none.
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The workspace panel through the full edition's Form1, as the user clicks it: the memo
 // buttons, the drive, folder and file lists, and the calculator keys logging into the memo.
 // Each test works in a temporary folder that serves as the working folder.

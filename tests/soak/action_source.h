@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Random user actions as driver lines, from a seed: clicks on every button, box, option and
 // title label, typing ordinary, odd, huge and tiny numbers and non-numbers into every text

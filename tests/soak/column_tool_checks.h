@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The column tools checked on the soak's states, beside its invariants:
 //  - before each click, pick or type line (not on files), the what-if is asked; after the

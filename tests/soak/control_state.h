@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the soak compares of a control: its state as one text, and the character column it
 // belongs to, found from where it sits in the window (column c is column 0 moved 3000 twips

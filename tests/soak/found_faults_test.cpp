@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults the soak found, each as the shortest script that shows it, replayed on a fresh
 // window with every invariant checked after every line.
 

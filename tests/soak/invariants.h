@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The promises the soak checks after every user action, whatever the action was:
 //  - an action on column c changes no control (and no form-wide state) of another column;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Load of a file a Save wrote gives back what the format stores, as it was at the Save:
 // the lists by position, the fields and extra bonuses as the numbers Save read from them,
 // the check boxes and the speed potion; the element goes back to where the job handling

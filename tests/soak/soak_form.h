@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A started headless window of one edition in its own temporary working folder, driven one
 // driver line at a time, with every invariant checked after each line. The controls'

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random-action soak: long random sequences of user actions from fixed seeds, on a
 // fresh window of each edition per episode, with every invariant checked after every
 // action. A failure prints the episode's actions up to the failing one as a varneth-script

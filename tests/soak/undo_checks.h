@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Undo and redo checked on the soak's states: the checks keep their own timeline of the
 // builds (the controls of the three columns and the name box, the level modes and the weapon

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Real file systems for the file tests: a small tmpfs that a test fills to the last byte, a
 // folder made immutable, FIFOs and private device nodes inside a test's own folder (never

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Tests of unreadable files and read-only folders need the kernel's permission checks, which
 // root passes by its capabilities. While a PermissionChecksOn lives, the process runs without

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How GoogleTest prints the project's values, in failures and in the names of parameterized
 // tests: enums by their names, texts as texts, never as raw bytes. A test that compares or

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shared by the tests that compare whole windows: the name a control is reported by, and the
 // differences between two pictures of a window's state (key -> shown text).

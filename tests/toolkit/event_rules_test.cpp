@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's event-delivery rules, which every handler of the planner relies on.
 
 #include <gtest/gtest.h>

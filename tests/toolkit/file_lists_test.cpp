@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file, folder and drive lists over a temporary folder.
 
 #include "toolkit/file_lists.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A field's kept readings follow its text through every way the text changes: a stale
 // reading would feed the recalculation the number of a text no longer shown.
 

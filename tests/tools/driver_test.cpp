@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's line shapes: which lines it runs quietly, and the reason it gives for each
 // line it refuses (the scenarios check what the accepted verbs print).
 

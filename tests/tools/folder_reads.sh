@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How often each action reads a folder, counted under strace: a folder's read ends with the
 # getdents64 call that finds no more names. The lists that show one folder share one read of
 # it, and no action reads a list's folder twice. The start's read also finds the temporary

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // An assistive tool's action on a control (toggle, press, set text, insert text, set a list's
 // value, select an entry) leaves the form in the state that the user's click or typed edit leaves
 // it in, in both editions, and afterwards every widget shows what its control holds.

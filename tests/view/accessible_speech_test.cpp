@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says as the player works: the texts the window offers assistive tools
 // when the player has acted.
 

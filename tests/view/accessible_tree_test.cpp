@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the window, read through QAccessible as an assistive tool
 // reads it: every control of both editions (and each list's popup) named as the form names
 // it, no name twice, the window a frame, option buttons radio buttons inside their group, the

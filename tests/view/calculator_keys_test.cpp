@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculator's keys in the real window: with a key or the display focused, typed keys
 // press the calculator's buttons; the display itself takes no typing but can still be copied.
 

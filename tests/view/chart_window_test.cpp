@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart window in the real view, offscreen: the chart's lines hold the numbers of the
 // curve, drawn as steps, with each column's present value marked; a click in the planner's
 // window redraws it; its CSV holds what the driver's curve prints; the table of the next

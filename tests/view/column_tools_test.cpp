@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The column tools in the real view, offscreen: the what-if tooltips of a "+" button and of a
 // drop-down entry (asked directly, through the tooltip event and again after each click), the
 // column menu's commands with their shortcuts, and the comparison tints with their contrast.

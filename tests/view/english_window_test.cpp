@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window in English: with the English translation installed, no caption, list entry or
 // name a screen reader says is left in Japanese, for every job's lists, and the form keeps
 // its own Japanese captions.

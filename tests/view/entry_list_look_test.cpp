@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file lists draw exactly as Qt's own item list draws the same names, though they lay out
 // only the rows on screen: the row heights (a name in another face may be taller), the widest
 // name (a horizontal scroll bar and its range), kerning, trailing spaces, marks and names

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Files dropped on the window: one character file, dropped on the window or on a field, opens
 // as one named on the command line does; any other drop is refused and changes nothing.
 

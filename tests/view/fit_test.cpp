@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // No figure is ever shown cut: every output field and every label of every column, given the
 // widest texts the planner produces, draws its text whole inside its box and clear of the
 // controls drawn over it, or draws it narrower, or shortened with the mark and the exponent

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A reused indicator picture is the one the style would draw: a box whose state, colours, size
 // or ground change in turn never shows the picture of what it was before.
 

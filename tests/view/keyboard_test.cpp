@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard as desktop users press it: Tab follows the screen and changes nothing, an
 // option group is one stop whose arrow keys select, Enter presses a button, letters walk a
 // closed list, the wheel turns only a focused list, and the focus comes back after a message.

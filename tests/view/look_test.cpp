@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's look where it matters to the user: the faces the controls get, every caption
 // character present in the face that draws it, and captions that the layout relies on not
 // disappearing under a field or outside their control.

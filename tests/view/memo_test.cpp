@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo in the real widget keeps exactly the characters it was given or typed, and its
 // caret is the user's: a no-break space, U+2028, U+2029, a tab, CR LF and characters outside
 // the Basic Multilingual Plane (two UTF-16 units, four UTF-8 bytes) survive every key, and

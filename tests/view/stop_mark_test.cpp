@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A field whose text stops its column says so: a red frame and a tooltip while the column
 // cannot be computed, gone as soon as it can; a full-width number is marked like any other
 // text that is no number.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typing: the caret after a handler rewrote the text, the caret the model takes over from the
 // widget (where inserted text lands), and the mapping of texts and positions between UTF-8
 // with CR LF line breaks and the widgets' QString.

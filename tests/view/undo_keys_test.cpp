@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Undo and redo in the real view, offscreen: Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y from a button,
 // a list and a field; a field's own typing undone first while its run lasts, the whole run
 // one step once the focus has left it; the memo keeping its own undo; and the column menu,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every kind of user action in the window leaves the form in the state that the same calls
 // of the script driver give a window without a view, and afterwards every widget shows what
 // its control holds.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view tests need a QApplication; without a display they run on the offscreen platform
 // (ctest's test discovery runs this binary without the tests' environment).
 

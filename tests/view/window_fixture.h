@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A started planner in its own temporary working folder, shown in the real view, and the
 // user's hands on it: clicks, picks and key strokes sent to the widgets as Qt delivers them

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as the user meets it: what the widgets show after clicks and picks, where the
 // widgets stand, how the window's size follows the layout cycling, where a click counts, and
 // the warning box.

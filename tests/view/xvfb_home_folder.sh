@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Started from the desktop menu, which starts programs in the home folder, the planner works
 # in "Varneth" under the documents folder, made then, or, when its settings remember one, in
 # the folder it worked in last: a Save writes there, never into the bare home folder.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The keyboard and the wheel in one real X window (Varneth3 under Xvfb, xdotool as the user):
 # a Tab pass over the whole window changes nothing that Save writes; Enter and keypad Enter
 # on the focused STR "+" of column 1 raise STR; "a" typed three times quickly walks column 2's

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One real X window started on a character file in another folder, as a file manager starts
 # it: `Varneth3 chars/x.ary` shows the caption of the load, and a Save writes the same file
 # back beside it, so every value the file holds reached the window. The file's name may be

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One real X window: the built Varneth3 under Xvfb, driven with xdotool as a user would. It
 # clicks the STR "+" of column 1 and "Save" at their pixel positions (the saved file shows the
 # raised STR, the caption shows the save), then steps the layout with the Title label, also

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Undo and redo in one real X window (Varneth3 under Xvfb, xdotool as the user): the STR "+"
 # of column 1 clicked twice, Ctrl+Z twice takes STR back to 1, Ctrl+Shift+Z and Ctrl+Y bring
 # it back to 3; a Save is no step. Exits 77 (skipped) when Xvfb or xdotool is not installed.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the real-window tests: starts Xvfb and the program given as $1 in a fresh work
 # folder, waits for its window ($window) and gives the helpers below. A test may define
 # prepare_work (run in the work folder before the start), app_file (the program's argument),

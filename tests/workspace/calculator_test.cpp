@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pocket calculator driven by key sequences, as a user keys them: what the display shows
 // after every key, and what the memo log receives.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo file on disk: the bytes a save writes, what reading makes of any text file, and
 // failures that leave the old file and the caller's text alone. One temporary folder per test.
 

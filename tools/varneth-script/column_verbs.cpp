@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The verbs beyond the classic window: what an action would change, and the column commands.
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The line language of varneth-script: each line is one user action on a headless Form1
 // (click, type, pick, pickfile, open), the answer to the questions of the next one (answer),

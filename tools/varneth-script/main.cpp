@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // varneth-script: drives a headless planner from lines on standard input.
 //   varneth-script [--compact] < script
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The verbs that ask many what-ifs at once: a figure over the values of a field (curve) or of
 // an extra bonus (bonuscurve), and what the next points of a column give (gains).
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The verbs of the line language, one function each: a verb gets the line's words after its
 // name and the text after them, acts on the form and prints its answers. The table that

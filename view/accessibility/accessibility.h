@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window for assistive tools (a screen reader over AT-SPI, say). Every widget is named as
 // the form names its control; the window is a frame; check boxes, option buttons, buttons,

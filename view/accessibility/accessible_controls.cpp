@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Check boxes, option buttons, command buttons, the labels that take clicks, frames and lines
 // for assistive tools: the control's name, its role and state, and a toggle or press that is
 // the user's click. The window and the frames hold the painted labels that stand on them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drop-down lists for assistive tools: named by their label and their entry (Qt's own interface
 // names a list by its entry on this platform, and a screen reader speaks the name when the focus
 // arrives and when it changes), the entry as value, the popup list as the one child. Press

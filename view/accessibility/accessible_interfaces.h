@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The interfaces the view gives its widgets for assistive tools, beside Qt's own. Each finds
 // its control when asked (a widget is described before the view has bound it to its

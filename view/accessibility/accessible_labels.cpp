@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A painted label for assistive tools: static text inside the window or frame it stands on,
 // named as the form names it; its description is what it shows (a job bonus "+10", a
 // heading's own caption).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A tip the keyboard asks for (F1's what-if, the last action's changes), shown below the
 // focused widget and said by a screen reader. Qt 6.4 has no announcement event, and Orca 43

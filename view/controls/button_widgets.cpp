@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Buttons. Check boxes and option buttons leave their state to the model: Qt's own toggling
 // and grouping are switched off, a click calls the control's UserClick, and the control's
 // value is pushed back. A press anywhere in their rectangle counts, as in the classic window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The widget makers, one per kind of control. Each creates the widget, places it and gives it
 // its font (Place, before any text is laid out), pushes the control's state into it, installs

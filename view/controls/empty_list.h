@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An empty list with the focus shows that it has it: a list with no entry draws no current
 // entry, so the keyboard player at the list would see nothing. It draws the style's focus

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The entries of a file or folder list as a model for a list view. A row's text is made only
 // when the row is drawn, searched by its first letters or read by an assistive tool, so a

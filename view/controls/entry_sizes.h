@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The row sizes of a file or folder list exactly as Qt's item delegate gives them, without
 // laying out every name. A name whose characters are all plain ones of the list's face is a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A figure drawn so that it is never cut: where a text does not fit its box at the box's font,
 // it is drawn narrower, a condensed stretch of the same face down to kMinStretch; past that, a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The real window over a headless form: one widget per control of the registry, in the
 // registry's order, inside its frame where it has one; a label that takes no click is drawn by

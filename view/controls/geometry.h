@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Twips to the view's pixels: 15 twips make one device-independent pixel at 96 dpi, and Qt's
 // high-dpi scaling maps those onto the screen, so the window keeps its shape at 150 % or 200 %.

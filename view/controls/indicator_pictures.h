@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Check box and option button indicators are antialiased shapes and gradients, tens of thousands
 // of instructions each, and most of the window's are alike. Each distinct one is drawn once, off

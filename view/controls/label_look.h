@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How a label looks, whoever draws it (the window or frame it stands on, or the widget of a
 // label that takes clicks): its caption as shown, fitted to what the controls over it leave

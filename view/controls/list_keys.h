@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The keys and the wheel of a closed drop-down list, as the classic list has them. A letter
 // moves to the next entry that begins with it, wrapping round, however quickly it is typed

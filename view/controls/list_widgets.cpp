@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lists: the drop-down lists and the drive list as QComboBox, the file and folder lists as
 // QListView over a model of the control's entries. Only user-originated signals reach the model
 // (activated, an entry clicked or moved to, an entry opened); model changes are pushed with the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The memo's text on both sides. The model holds UTF-8 with CR LF line breaks and a caret in
 // bytes; the QPlainTextEdit holds UTF-16 and shows every line break as one separator unit.

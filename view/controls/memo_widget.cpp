@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The memo: a QPlainTextEdit with both scroll bars over the model's text, which stays the
 // truth. Neither side ever hands the other its whole text on a key: the user's edit reaches the
 // model as the stretch it replaced (TextBox::Replace), the caret and selection as byte offsets

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The keys of an option group, as the classic desktop has them: the group is one Tab stop, at
 // its selected button, so that passing through with Tab changes nothing; the arrow keys move

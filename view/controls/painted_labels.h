@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Labels that take no click are drawn by the window or frame they stand on, not by a widget
 // each: the window holds well over a hundred of them, and a widget apiece cost start-up time

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Work on a drop-down list's popup that waits until the popup is first wanted. A popup is a
 // window of its own with a list and scroll bars: making those of all 28 lists as the window

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Labels that take clicks, frames and lines. A label raises Click when the mouse is pressed and
 // released on it, as the Title labels need, and is a Tab stop that Space and Enter press, so
 // that the keyboard reaches it too; the labels without a click are drawn by the window or the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The keyboard's way through the window follows the screen, as the eye reads it: the top bar,
 // then each column from left to right, then the panel; inside each, row by row from the top,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One-line text boxes: a QLineEdit. The user's edit becomes TextBox::SetText; the caret and
 // selection the user moves become TextBox::SetSelection. While the widget is the source of a
 // change, the model's echo is not pushed back, except for a text that a handler rewrote.

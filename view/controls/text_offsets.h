@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A text box's text lives in the model as UTF-8, its caret as a byte offset; the widget holds a
 // QString and counts UTF-16 units. The memo keeps its line breaks as carriage return plus line

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one place that composes the tooltip of a field or label from what the view knows, so
 // that each reason for it keeps the others' (why the field stops its column, the whole text

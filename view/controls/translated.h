@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's words in the user's language. The form, its files and the driver keep the
 // window's own Japanese; the view shows a translation of each text it is given, looked up by

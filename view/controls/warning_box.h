@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's message boxes, modal, with an empty title: a warning with one OK button, and
 // a question with はい and いいえ.

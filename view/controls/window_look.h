@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // How the whole window looks, application-wide. Controls with a font entry name the
 // fixed-pitch Japanese Gothic face of the classic window; the view draws it (and its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The chart: a figure the player picks (HP, damage, the remaining points, ...) over an input
 // the player picks (the level, a stat, an extra bonus, the weapon's attack), from FROM to TO,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The chart window beside the planner's: the chart of a figure over an input for the three
 // columns, and the table of what the next points give a column, as two tabs. It follows the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The menu of a column, opened by a right click anywhere in the column or by Shift+F10 or the
 // menu key on a focused control of it: copy this column to each of the other two, copy its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tools beyond the classic window, over the view: what a click or a pick would change
 // (tooltips), undo and redo, the menu of a column with its shortcuts, and the comparison tints. The

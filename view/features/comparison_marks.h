@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The comparison's marks that need no colour, drawn over the window beside the tints: a ▲ or
 // ▼ inside a figure higher or lower than the base's, at the edge its text leaves free, and a dashed

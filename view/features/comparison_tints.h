@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The comparison of the columns as tints and marks: with "比較表示" on, each output figure of
 // the two columns other than the base is drawn on one tint where it is better than the base's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A character file dropped on the window opens as one named on the command line does. The
 // drop counts anywhere in the window, over a field too, so that a field never takes a file's

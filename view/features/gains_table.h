@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the next points give: for one column, a row for each of the level and STR .. LUK,
 // each +1 and +10, with the status points it costs and what it changes in every figure, the

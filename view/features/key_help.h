@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The keys a new player can find: one table that the window's help ("キー操作" in the column
 // menu, and F1 where the focused control has no what-if) shows, and that the README and the

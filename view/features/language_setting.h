@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The window's language as the player sets it in the column menu ("言語"): the system's (the
 // locale's UI languages), Japanese or English, remembered in the settings. Qt's translations

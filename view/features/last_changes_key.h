@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Shift+F1: what the player's last action changed, in the what-if's words, shown below the focused
 // control and said by a screen reader, for a player who cannot see the figures move. Every

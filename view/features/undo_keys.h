@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Undo and redo in the window: Ctrl+Z takes back the last change to the builds and
 // Ctrl+Shift+Z or Ctrl+Y brings it back, from every control. A field of the builds that is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Varneth developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a click or a pick would change, as a tooltip: on the "+" and "-" buttons, the extra
 // bonus buttons, the check boxes, the option buttons and "初期化" of a column when the pointer
