@@ -69,10 +69,16 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' \
   "$unpacked"/usr/share/metainfo/org.varneth.Varneth3.metainfo.xml || fail "the metainfo has no project_license"
 
 programs=(Varneth3 Varneth3m varneth-script)
-# Debian 12 builds no control-flow protection (its peers carry none either). Fortified calls:
-# see the package's lintian overrides.
-hardened=$(hardening-check --nocfprotection --nofortify "${programs[@]/#/$unpacked/usr/games/}") ||
-  fail "hardening-check: $(grep -B1 ': no' <<<"$hardened")"
+# Debian 12 builds no control-flow protection (its peers carry none either). Every call the
+# compiler could fortify had its bound proven at build time (with _FORTIFY_SOURCE=3 as well), so
+# none is left for a checked variant and the fortify test says "no": that verdict is let through
+# only for the calls reviewed here, so that any other unchecked call still fails.
+reviewed='memset memmove memcpy pread readlink'
+hardened=$(hardening-check --verbose --nocfprotection "${programs[@]/#/$unpacked/usr/games/}") || {
+  failed=$(grep ': no' <<<"$hardened" | grep -v '(ignored)$' | grep -v 'Fortify Source functions: no, only unprotected functions found!' || true)
+  unreviewed=$(sed -n 's/^\tunprotected: //p' <<<"$hardened" | sort -u | grep -vxF -f <(tr ' ' '\n' <<<"$reviewed") || true)
+  [ -z "$failed$unreviewed" ] || fail "hardening-check: ${failed:-unreviewed unchecked calls: $unreviewed}"
+}
 for program in "${programs[@]}"; do
   said=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$unpacked/usr/games/$program" --version) ||
     fail "$program --version from the package failed"
