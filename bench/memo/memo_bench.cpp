@@ -7,11 +7,15 @@
 // is lines of Japanese and ASCII text; the caret stands in the middle of it.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +50,28 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+}
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in megabytes.
+double StatusMegabytes(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(field) && line[field.size()] == ':') {
+      return std::stod(line.substr(field.size() + 1)) / 1024.0;  // in kB
+    }
+  }
+  throw std::runtime_error("no " + std::string(field) + " in /proc/self/status");
+}
+
+// The resident memory an action adds at its peak, over what the process held before it: the
+// heap's free pages go back first, so that the action cannot hide in memory freed earlier.
+template <class Act>
+double PeakGrowthMegabytes(Act act) {
+  malloc_trim(0);
+  const double before = StatusMegabytes("VmRSS");
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  act();
+  return StatusMegabytes("VmHWM") - before;
 }
 
 // The full edition in its own folder, shown, with the memo widget at hand.
@@ -89,16 +115,24 @@ double Seconds(Act act) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Opened into an empty memo with "開く" and painted; the counter is the largest peak growth
+// of the process over an open, as a multiple of the file's size.
 void OpenMemoFile(benchmark::State& state) {
+  const std::size_t bytes = static_cast<std::size_t>(state.range(0)) * kMegabyte;
   Window window;
-  window.PickMemoFile(static_cast<std::size_t>(state.range(0)) * kMegabyte);
+  window.PickMemoFile(bytes);
+  double peak = 0;
   for (auto _ : state) {
-    state.SetIterationTime(Seconds([&] { window.form->Command5[kOpen]->UserClick(); }));
+    double seconds = 0;
+    peak = std::max(peak, PeakGrowthMegabytes([&] {
+                      seconds = Seconds([&] { window.form->Command5[kOpen]->UserClick(); });
+                    }));
+    state.SetIterationTime(seconds);
     window.form->Command5[kNew]->UserClick();
     window.form->MemoPath = window.Folder() + "/big.txt";
     QApplication::processEvents();
   }
-  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["peak_x"] = peak * kMegabyte / static_cast<double>(bytes);
 }
 BENCHMARK(OpenMemoFile)->Arg(2)->Arg(20)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -87,6 +87,9 @@ TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
       {"a\r\r\nb\n\rc", "a\r\n\r\nb\r\n\r\nc"},
       {"\r\nsecond\r\nthird\r\n", "\r\nsecond\r\nthird"},
       {"a\r\n\r\n", "a\r\n"},
+      {"\n\nab\r", "\r\n\r\nab"},
+      {"\r", ""},
+      {"\n\r\r\n\n", "\r\n\r\n\r\n"},
       {"", ""},
       {"\"", "\""},
       {"\"\"", ""},
@@ -143,6 +146,9 @@ TEST_F(MemoFileTest, BytesNeitherUtf8NorShiftJisAreNamedByTheirOffset) {
       {"a surrogate", "ok\xED\xA0\x80\xFF", 2},
       {"past U+10FFFF", "\xF4\x90\x80\x80\xFF", 0},
       {"a character cut at the end", "にょ\xE3\x81", 6},
+      {"after eight ASCII bytes", "12345678\xFF", 8},
+      {"after nine ASCII bytes", "123456789\xFF", 9},
+      {"a character cut after a long ASCII run", "abcdefghijklmnopqにょ\xE3\x81", 23},
   };
   for (const Case& c : cases) {
     const std::string path = PathOf("file");

@@ -22,14 +22,15 @@ bool IsLineBreakStart(QChar c) { return c == u'\r' || c == u'\n'; }
 
 // The units of a stretch that starts and ends on a character, outside a CR LF pair: one for
 // each byte that begins a character, two for one outside the BMP, one less for each pair. A
-// loop without branches, for the whole text at once.
+// loop without branches or a carried byte, which the compiler runs many bytes at a time, for
+// the whole text at once.
 int UnitsOf(const std::string& text, std::size_t from, std::size_t to) {
-  int units = 0;
-  unsigned char previous = 0;
-  for (std::size_t at = from; at < to; ++at) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    units += int{(byte & 0xC0) != 0x80} + int{byte >= 0xF0} - int{byte == '\n' && previous == '\r'};
-    previous = byte;
+  if (from == to) return 0;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  int units = int{(bytes[from] & 0xC0) != 0x80} + int{bytes[from] >= 0xF0};
+  for (std::size_t at = from + 1; at < to; ++at) {
+    units += int{(bytes[at] & 0xC0) != 0x80} + int{bytes[at] >= 0xF0} -
+             int{bytes[at] == '\n' && bytes[at - 1] == '\r'};
   }
   return units;
 }
@@ -140,34 +141,42 @@ int MemoPositions::Edited(const std::string& text, std::size_t start, std::size_
   return oldUnits - units_ + insertedUnits;
 }
 
-QString MemoWidgetText(const std::string& text, std::vector<int>& lines) {
-  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  lines.assign(1, 1);
-  const int longest = text.size() >= kSharedParagraphBytes ? kParagraphUnits : 0;
+MemoWidgetText::MemoWidgetText(const std::string& text, std::size_t pieceBytes)
+    : text_(text),
+      pieceBytes_(std::max<std::size_t>(pieceBytes, 1)),
+      longest_(text.size() >= kSharedParagraphBytes ? kParagraphUnits : 0) {}
+
+QString MemoWidgetText::Next() {
+  std::size_t end = std::min(at_ + pieceBytes_, text_.size());
+  while (end < text_.size() && ((static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80 ||
+                                (text_[end] == '\n' && text_[end - 1] == '\r'))) {
+    ++end;
+  }
+  QString shown = QString::fromUtf8(text_.data() + at_, static_cast<qsizetype>(end - at_));
+  at_ = end;
   QChar* out = shown.data();
   const QChar* in = shown.constData();
-  const QChar* const end = in + shown.size();
-  int paragraph = 0;  // units of the paragraph so far
-  while (in < end) {
+  const QChar* const stop = in + shown.size();
+  while (in < stop) {
     const QChar c = *in++;
     if (IsLineBreakStart(c)) {
-      if (c == u'\r' && in < end && *in == u'\n') ++in;
-      if (paragraph >= longest) {
+      if (c == u'\r' && in < stop && *in == u'\n') ++in;
+      if (paragraph_ >= longest_) {
         *out++ = QChar::ParagraphSeparator;
-        lines.push_back(1);
-        paragraph = 0;
+        lines_.push_back(1);
+        paragraph_ = 0;
       } else {
         *out++ = QChar::LineSeparator;
-        ++lines.back();
-        ++paragraph;
+        ++lines_.back();
+        ++paragraph_;
       }
     } else if (c == QChar::ParagraphSeparator) {
       *out++ = c;
-      lines.push_back(1);
-      paragraph = 0;
+      lines_.push_back(1);
+      paragraph_ = 0;
     } else {
       *out++ = c;
-      ++paragraph;
+      ++paragraph_;
     }
   }
   shown.truncate(out - shown.constData());
