@@ -139,7 +139,8 @@ TEST_F(MemoTest, AnInputMethodsTextGoesInWhenCommitted) {
 TEST_F(MemoTest, ALargeMemoScrollsAndEditsByItsLines) {
   constexpr int kLines = 3000;
   std::string text;
-  // Long enough (a megabyte) for short lines to share paragraphs in the widget.
+  // Long enough (a megabyte) for short lines to share paragraphs in the widget, and to come to
+  // it in two pieces.
   for (int i = 0; i < kLines; ++i) {
     text += "line " + std::to_string(i) + " \u00A0\U0001F600" + std::string(340, '.') + "\r\n";
   }
@@ -155,6 +156,10 @@ TEST_F(MemoTest, ALargeMemoScrollsAndEditsByItsLines) {
   const std::size_t line = text.find("line " + std::to_string(kLines / 2) + " ");
   EXPECT_EQ(form->Text13->Text(), std::string(text).insert(line, "#"));
   EXPECT_EQ(form->Text13->SelStart(), line + 1);
+  // The text came in pieces, none of them a step of the widget's undo: the letter is the only.
+  Key("Text13", 0, Qt::Key_Z, Qt::ControlModifier);
+  Key("Text13", 0, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->Text13->Text(), text);
 }
 
 TEST(MemoPositions, FollowTheEditsOfALongText) {
