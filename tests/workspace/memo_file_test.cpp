@@ -75,6 +75,13 @@ TEST_F(MemoFileTest, SaveWritesOneQuotedRecordThatReadsBack) {
   EXPECT_EQ(Names(), std::vector<std::string>{"text.txt"});
 }
 
+// ASCII as UTF-16, low byte first.
+std::string Utf16Le(const std::string& ascii) {
+  std::string units;
+  for (const char c : ascii) units += {c, '\0'};
+  return units;
+}
+
 TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
   struct Case {
     std::string bytes;
@@ -102,6 +109,9 @@ TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
       {std::string("\xFF\xFE\x6B\x30\x87\x30\r\0\n\0a\0\x3D\xD8\x00\xDE", 16), "にょ\r\na😀"},
       {std::string("\xFE\xFF\x30\x6B\x30\x87\0\n\0a\xD8\x3D\xDE\x00\0\n", 16), "にょ\r\na😀"},
       {"\xFF\xFE", ""},
+      // Its UTF-8 is made 65 536 units at a time: a pair across that edge stays one character.
+      {"\xFF\xFE" + Utf16Le(std::string(65535, 'a')) + std::string("\x3D\xD8\x00\xDE", 4),
+       std::string(65535, 'a') + "😀"},
   };
   const std::string path = PathOf("in.txt");
   for (const Case& c : cases) {
