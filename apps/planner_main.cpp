@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include "apps/large_blocks.h"
 #include "cli/command_line.h"
 #include "cli/language.h"
 #include "cli/start_folder.h"
@@ -58,6 +59,7 @@ std::string WorkingFolder(const QSettings& settings, bool fileNamed) {
 }  // namespace
 
 int RunPlanner(int argc, char** argv, const Program& program) {
+  MapLargeBlocksApart();
   QCommandLineParser parser;
   {
     const cli::CommandLineApplication reading(program.name);

@@ -3,6 +3,9 @@
 
 #include "fileio/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace varneth::fileio {
 
 std::size_t Utf8Length(std::string_view bytes, std::size_t at) {
@@ -37,6 +40,14 @@ std::size_t Utf8Length(std::string_view bytes, std::size_t at) {
 
 std::size_t FirstBrokenUtf8(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
+    // A run of ASCII, the most of most texts, passes eight bytes at a time.
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    for (std::uint64_t word = 0; bytes.size() - at >= kWord; at += kWord) {
+      std::memcpy(&word, bytes.data() + at, kWord);
+      if ((word & 0x8080808080808080U) != 0) break;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    if (at == bytes.size()) break;
     const std::size_t length = Utf8Length(bytes, at);
     if (length == 0) return at;
     at += length;

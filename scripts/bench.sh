@@ -69,11 +69,15 @@ memo="$build/bench/memo/varneth_memo_bench"
 if [ -x "$memo" ]; then
   # The memo in the real widget, offscreen: milliseconds per open, caret move and letter.
   echo
-  # The minimum, median and maximum of the repetitions of each.
+  # The minimum, median and maximum of the repetitions of each; of an open, also the largest
+  # peak growth of the process over the file's size.
   "$memo" --benchmark_repetitions=5 2>/dev/null | awk '
     $2 ~ /^[0-9.]+$/ && $1 !~ /_(mean|median|stddev|cv)$/ {
       if (!($1 in count)) order[++names] = $1
       v[$1, ++count[$1]] = $2; unit[$1] = $3
+      for (f = 4; f <= NF; f++) {
+        if ($f ~ /^peak_x=/ && substr($f, 8) + 0 > peak[$1]) peak[$1] = substr($f, 8) + 0
+      }
     }
     END {
       printf "%-36s %10s %10s %10s\n", "benchmark", "min", "median", "max"
@@ -85,6 +89,19 @@ if [ -x "$memo" ]; then
         printf "%-36s %7.2f %s %7.2f %s %7.2f %s\n", name, v[name, 1], unit[name], median,
           unit[name], v[name, n], unit[name]
         if (name ~ /^OpenLargeFolder/) folder = median
+        opened[name] = median
+      }
+      getline load < "/proc/loadavg"; sub(/ .*/, "", load)  # over the last minute
+      for (i = 1; i <= names; i++) {
+        name = order[i]
+        if (name !~ /^Open(Ascii)?MemoFile\/(20|50)\//) continue
+        split(name, part, "/")
+        printf "a%s memo of %d MB opened: %.0f ms", (part[1] ~ /Ascii/ ? "n ASCII" : ""), part[2],
+          opened[name]
+        if (part[2] == 50) printf " (target <= 400 ms on a quiet machine; load %s): %s", load,
+          (opened[name] <= 400 ? "met" : "MISSED")
+        printf ", peak %.2f x its size (target <= 3 x): %s\n", peak[name],
+          (peak[name] <= 3 ? "met" : "MISSED")
       }
       if (folder != "") printf "a folder of 100 000 files opened in the memo browser: %.1f ms " \
         "(target <= 60 ms): %s\n", folder, (folder <= 60 ? "met" : "MISSED")

@@ -3,6 +3,8 @@
 
 #include "workspace/memo_file.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include <QByteArray>
@@ -24,12 +26,38 @@ QByteArray Bytes(std::string_view text) {
   return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The bytes as Qt reads them, without a copy; valid while `bytes` is.
+QByteArray RawBytes(std::string_view bytes) {
+  return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 // Stateless, so that a multi-byte sequence cut off at the end of the file counts as an error
 // instead of being held back for input that never comes.
-std::optional<QString> DecodeWith(QStringDecoder decoder, const QByteArray& bytes) {
-  QString text = decoder.decode(bytes);
+std::optional<QString> DecodeWith(QStringDecoder decoder, std::string_view bytes) {
+  QString text = decoder.decode(RawBytes(bytes));
   if (!decoder.isValid() || decoder.hasError()) return std::nullopt;
   return text;
+}
+
+// The UTF-8 of a decoded text, encoded a stretch at a time into a string of its exact size, so
+// that no second whole copy is held on the way.
+std::string Utf8Of(const QString& text) {
+  constexpr qsizetype kStretch = 1 << 16;
+  std::size_t size = 0;
+  for (const QChar c : text) {
+    const char16_t unit = c.unicode();
+    size += unit < 0x80 ? 1 : (unit < 0x800 || c.isSurrogate()) ? 2 : 3;  // a pair: 2 + 2
+  }
+  std::string utf8;
+  utf8.reserve(size);
+  for (qsizetype at = 0; at < text.size();) {
+    qsizetype length = std::min(kStretch, text.size() - at);
+    if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate()) ++length;
+    const QByteArray stretch = QStringView(text).sliced(at, length).toUtf8();
+    utf8.append(stretch.constData(), static_cast<std::size_t>(stretch.size()));
+    at += length;
+  }
+  return utf8;
 }
 
 struct Utf16Mark {
@@ -49,25 +77,36 @@ const Utf16Mark* Utf16MarkOf(MemoEncoding encoding) {
   return nullptr;
 }
 
-// UTF-16 only behind its mark (no UTF-8 or Shift_JIS text begins with FF FE or FE FF); then
-// UTF-8, then Shift_JIS.
-std::optional<QString> DecodeText(const QByteArray& bytes, MemoEncoding& encoding) {
-  for (const Utf16Mark& mark : kUtf16Marks) {
-    if (!bytes.startsWith(Bytes(mark.bytes))) continue;
-    encoding = mark.encoding;
+// Turns the file's bytes into the memo's UTF-8 in place; false, leaving them as they are, when
+// they are no text in any encoding the memo reads. UTF-16 only behind its mark (no UTF-8 or
+// Shift_JIS text begins with FF FE or FE FF); then UTF-8, then Shift_JIS. A UTF-8 file, the
+// common case, is its own text: it is checked, never copied.
+bool DecodeText(std::string& bytes, MemoEncoding& encoding, std::size_t& brokenAt) {
+  std::optional<QString> text;
+  if (const auto mark =
+          std::find_if(std::begin(kUtf16Marks), std::end(kUtf16Marks),
+                       [&](const Utf16Mark& m) { return bytes.starts_with(m.bytes); });
+      mark != std::end(kUtf16Marks)) {
+    encoding = mark->encoding;
     // Qt's UTF-16 decoder lets a cut last unit and lone surrogates through unflagged.
-    const QByteArray units = bytes.sliced(static_cast<qsizetype>(mark.bytes.size()));
-    std::optional<QString> text = DecodeWith(QStringDecoder(mark.converter, kStateless), units);
-    if (units.size() % 2 != 0 || (text && !text->isValidUtf16())) return std::nullopt;
-    return text;
+    const std::string_view units = std::string_view(bytes).substr(mark->bytes.size());
+    text = DecodeWith(QStringDecoder(mark->converter, kStateless), units);
+    if (units.size() % 2 != 0 || (text && !text->isValidUtf16())) return false;
+  } else {
+    brokenAt = fileio::FirstBrokenUtf8(bytes);
+    if (brokenAt == std::string::npos) {
+      const bool marked = bytes.starts_with(kByteOrderMark);
+      encoding = marked ? MemoEncoding::Utf8WithMark : MemoEncoding::Utf8;
+      if (marked) bytes.erase(0, kByteOrderMark.size());
+      return true;
+    }
+    encoding = MemoEncoding::ShiftJis;
+    text = DecodeWith(QStringDecoder("Shift_JIS", kStateless), bytes);
   }
-  encoding =
-      bytes.startsWith(Bytes(kByteOrderMark)) ? MemoEncoding::Utf8WithMark : MemoEncoding::Utf8;
-  std::optional<QString> text =
-      DecodeWith(QStringDecoder(QStringConverter::Utf8, kStateless), bytes);
-  if (text) return text;
-  encoding = MemoEncoding::ShiftJis;
-  return DecodeWith(QStringDecoder("Shift_JIS", kStateless), bytes);
+  if (!text) return false;
+  std::string().swap(bytes);  // the file's bytes go before their UTF-8 is made
+  bytes = Utf8Of(*text);
+  return true;
 }
 
 // The first line end of the file tells how its lines end.
@@ -78,29 +117,40 @@ LineEnd LineEndOf(std::string_view bytes) {
   return bytes.substr(at).starts_with(kLineEnd) ? LineEnd::CrLf : LineEnd::Cr;
 }
 
-// Every line end becomes CR LF, then the one after the last line goes: the lines joined.
-std::string JoinLines(std::string_view content) {
-  std::string joined;
-  joined.reserve(content.size());
-  for (std::size_t i = 0; i < content.size(); ++i) {
-    const char c = content[i];
-    if (c == '\r' || c == '\n') {
-      joined += kLineEnd;
-      if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-    } else {
-      joined += c;
+// Every line end becomes CR LF, then the one after the last line goes: the lines joined, in
+// place. Only a lone CR or LF grows (by one byte), so the text is moved back from its end.
+void JoinLines(std::string& text) {
+  std::size_t lone = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool pair = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+    if (pair) {
+      ++i;
+    } else if (text[i] == '\r' || text[i] == '\n') {
+      ++lone;
     }
   }
-  if (joined.ends_with(kLineEnd)) joined.resize(joined.size() - kLineEnd.size());
-  return joined;
+  std::size_t from = text.size();
+  text.resize(text.size() + lone);
+  // From the end, a LF after a CR is the pair's; every other break is lone.
+  for (std::size_t to = text.size(); to > from;) {
+    const char c = text[--from];
+    if (c == '\r' || c == '\n') {
+      if (c == '\n' && from > 0 && text[from - 1] == '\r') --from;
+      text[--to] = '\n';
+      text[--to] = '\r';
+    } else {
+      text[--to] = c;
+    }
+  }
+  if (text.ends_with(kLineEnd)) text.resize(text.size() - kLineEnd.size());
 }
 
 // A single '"' is both first and last character but no pair: it stays.
-std::string WithoutOuterQuotes(std::string text) {
+void DropOuterQuotes(std::string& text) {
   if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-    return text.substr(1, text.size() - 2);
+    text.pop_back();
+    text.erase(0, 1);
   }
-  return text;
 }
 
 // The record with its line ends in the form's; CR LF needs no change.
@@ -165,22 +215,24 @@ MemoWrite WriteMemoRecord(const std::string& path, std::string_view text, MemoFo
 }
 
 MemoRead ReadMemo(const std::string& path) {
-  const fileio::ReadResult read = fileio::ReadWholeFile(path, kMemoFileBound);
+  fileio::ReadResult read = fileio::ReadWholeFile(path, kMemoFileBound);
   if (read.error != fileio::ReadError::None) return {.error = read.error};
+  std::string& text = read.bytes;
   MemoForm form;
-  const std::optional<QString> text = DecodeText(Bytes(read.bytes), form.encoding);
-  if (!text) {
+  std::size_t brokenAt = std::string::npos;
+  if (!DecodeText(text, form.encoding, brokenAt)) {
     // UTF-16 that does not decode, and anything with NUL bytes, is no text; other bytes that
     // are neither UTF-8 nor Shift_JIS are named where the UTF-8 breaks, for a byte viewer.
-    if (Utf16MarkOf(form.encoding) != nullptr || read.bytes.find('\0') != std::string::npos) {
+    if (Utf16MarkOf(form.encoding) != nullptr || text.find('\0') != std::string::npos) {
       return {.notText = true};
     }
-    return {.brokenAt = fileio::FirstBrokenUtf8(read.bytes)};
+    return {.brokenAt = brokenAt};
   }
-  if (text->contains(QChar())) return {.notText = true};
-  std::string utf8 = text->toStdString();
-  form.lineEnd = LineEndOf(utf8);
-  return {.text = WithoutOuterQuotes(JoinLines(utf8)), .form = form};
+  if (text.find('\0') != std::string::npos) return {.notText = true};
+  form.lineEnd = LineEndOf(text);
+  JoinLines(text);
+  DropOuterQuotes(text);
+  return {.text = std::move(text), .form = form};
 }
 
 }  // namespace varneth::workspace

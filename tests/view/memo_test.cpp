@@ -139,7 +139,8 @@ TEST_F(MemoTest, AnInputMethodsTextGoesInWhenCommitted) {
 TEST_F(MemoTest, ALargeMemoScrollsAndEditsByItsLines) {
   constexpr int kLines = 3000;
   std::string text;
-  // Long enough (a megabyte) for short lines to share paragraphs in the widget.
+  // Long enough (a megabyte) for short lines to share paragraphs in the widget, and to come to
+  // it in two pieces.
   for (int i = 0; i < kLines; ++i) {
     text += "line " + std::to_string(i) + " \u00A0\U0001F600" + std::string(340, '.') + "\r\n";
   }
@@ -155,6 +156,10 @@ TEST_F(MemoTest, ALargeMemoScrollsAndEditsByItsLines) {
   const std::size_t line = text.find("line " + std::to_string(kLines / 2) + " ");
   EXPECT_EQ(form->Text13->Text(), std::string(text).insert(line, "#"));
   EXPECT_EQ(form->Text13->SelStart(), line + 1);
+  // The text came in pieces, none of them a step of the widget's undo: the letter is the only.
+  Key("Text13", 0, Qt::Key_Z, Qt::ControlModifier);
+  Key("Text13", 0, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form->Text13->Text(), text);
 }
 
 TEST(MemoPositions, FollowTheEditsOfALongText) {
@@ -201,9 +206,19 @@ TEST(MemoPositions, FollowTheEditsOfALongText) {
   }
 }
 
+// The widget's picture of a text, all its pieces joined, and the line counts they leave.
+QString WholePicture(const std::string& text, std::vector<int>& lines,
+                     std::size_t pieceBytes = std::size_t{1} << 20) {
+  MemoWidgetText pieces(text, pieceBytes);
+  QString shown;
+  for (QString piece = pieces.Next(); !piece.isEmpty(); piece = pieces.Next()) shown += piece;
+  lines = pieces.Lines();
+  return shown;
+}
+
 TEST(MemoText, TheWidgetsPictureAndTheTextsItGivesBack) {
   std::vector<int> lines;
-  EXPECT_EQ(MemoWidgetText("a\r\nb\rc\nd\u2029e\u2028f", lines),
+  EXPECT_EQ(WholePicture("a\r\nb\rc\nd\u2029e\u2028f", lines),
             QString::fromUtf8("a\u2029b\u2029c\u2029d\u2029e\u2028f"))
       << "a short text has a paragraph a line";
   EXPECT_EQ(lines, (std::vector<int>{1, 1, 1, 1, 1}))
@@ -211,13 +226,30 @@ TEST(MemoText, TheWidgetsPictureAndTheTextsItGivesBack) {
   // A megabyte of lines of 99 characters: twenty-one share a paragraph (2079 units).
   std::string large;
   while (large.size() < (1u << 20)) large += std::string(99, 'x') + "\r\n";
-  const QString shown = MemoWidgetText(large, lines);
+  const QString shown = WholePicture(large, lines);
   EXPECT_EQ(shown.count(QChar::ParagraphSeparator), static_cast<qsizetype>(lines.size() - 1));
   EXPECT_EQ(lines.front(), 21);
   EXPECT_EQ(shown.size(), static_cast<qsizetype>(large.size() / 101 * 100));
   EXPECT_EQ(TypedModelText(QString::fromUtf8("a\u2029b\u00A0")), "a\r\nb\u00A0");
   EXPECT_EQ(PastedModelText(QString::fromUtf8("a\r\nb\rc\nd\u2029\u2028")),
             "a\r\nb\r\nc\r\nd\u2029\u2028");
+}
+
+TEST(MemoText, PiecesOfAnySizeMakeTheSamePicture) {
+  // Every piece end falls once inside a CR LF pair, a character of two, three and four bytes,
+  // and a paragraph that a large text shares.
+  std::string large;
+  while (large.size() < (1u << 20))
+    large += "a\u00A0にょ\U0001F600\r\n\r\u2029" + std::string(700, 'x');
+  for (const std::string& text : {kMemo, large}) {
+    std::vector<int> wholeLines;
+    const QString whole = WholePicture(text, wholeLines, text.size());
+    for (std::size_t pieceBytes : {1, 2, 3, 5, 4096}) {
+      std::vector<int> lines;
+      EXPECT_EQ(WholePicture(text, lines, pieceBytes), whole) << pieceBytes;
+      EXPECT_EQ(lines, wholeLines) << pieceBytes;
+    }
+  }
 }
 
 }  // namespace

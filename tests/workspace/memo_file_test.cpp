@@ -75,6 +75,13 @@ TEST_F(MemoFileTest, SaveWritesOneQuotedRecordThatReadsBack) {
   EXPECT_EQ(Names(), std::vector<std::string>{"text.txt"});
 }
 
+// ASCII as UTF-16, low byte first.
+std::string Utf16Le(const std::string& ascii) {
+  std::string units;
+  for (const char c : ascii) units += {c, '\0'};
+  return units;
+}
+
 TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
   struct Case {
     std::string bytes;
@@ -87,6 +94,9 @@ TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
       {"a\r\r\nb\n\rc", "a\r\n\r\nb\r\n\r\nc"},
       {"\r\nsecond\r\nthird\r\n", "\r\nsecond\r\nthird"},
       {"a\r\n\r\n", "a\r\n"},
+      {"\n\nab\r", "\r\n\r\nab"},
+      {"\r", ""},
+      {"\n\r\r\n\n", "\r\n\r\n\r\n"},
       {"", ""},
       {"\"", "\""},
       {"\"\"", ""},
@@ -99,6 +109,9 @@ TEST_F(MemoFileTest, ReadingJoinsLinesOfAnyTextFile) {
       {std::string("\xFF\xFE\x6B\x30\x87\x30\r\0\n\0a\0\x3D\xD8\x00\xDE", 16), "にょ\r\na😀"},
       {std::string("\xFE\xFF\x30\x6B\x30\x87\0\n\0a\xD8\x3D\xDE\x00\0\n", 16), "にょ\r\na😀"},
       {"\xFF\xFE", ""},
+      // Its UTF-8 is made 65 536 units at a time: a pair across that edge stays one character.
+      {"\xFF\xFE" + Utf16Le(std::string(65535, 'a')) + std::string("\x3D\xD8\x00\xDE", 4),
+       std::string(65535, 'a') + "😀"},
   };
   const std::string path = PathOf("in.txt");
   for (const Case& c : cases) {
@@ -143,6 +156,9 @@ TEST_F(MemoFileTest, BytesNeitherUtf8NorShiftJisAreNamedByTheirOffset) {
       {"a surrogate", "ok\xED\xA0\x80\xFF", 2},
       {"past U+10FFFF", "\xF4\x90\x80\x80\xFF", 0},
       {"a character cut at the end", "にょ\xE3\x81", 6},
+      {"after eight ASCII bytes", "12345678\xFF", 8},
+      {"after nine ASCII bytes", "123456789\xFF", 9},
+      {"a character cut after a long ASCII run", "abcdefghijklmnopqにょ\xE3\x81", 23},
   };
   for (const Case& c : cases) {
     const std::string path = PathOf("file");

@@ -4,6 +4,9 @@
 #include "view/controls/memo_text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "view/controls/text_offsets.h"
 
@@ -20,16 +23,44 @@ constexpr int kParagraphUnits = 2048;
 
 bool IsLineBreakStart(QChar c) { return c == u'\r' || c == u'\n'; }
 
+constexpr std::uint64_t kEveryByte = 0x0101010101010101U;
+constexpr std::uint64_t kHighBits = 0x8080808080808080U;
+
+// The high bit of each byte of the word that is `c`, and no other bit.
+std::uint64_t BytesEqual(std::uint64_t word, unsigned char c) {
+  const std::uint64_t x = word ^ (kEveryByte * c);
+  return ~(((x & ~kHighBits) + ~kHighBits) | x) & kHighBits;
+}
+
+// How many bytes of a word of high bits alone have theirs set: the bytes' sum gathers in the
+// top byte (a multiplication, where a count of bits would be a call without the instruction).
+int HighBitsSet(std::uint64_t highs) { return static_cast<int>(((highs >> 7) * kEveryByte) >> 56); }
+
 // The units of a stretch that starts and ends on a character, outside a CR LF pair: one for
-// each byte that begins a character, two for one outside the BMP, one less for each pair. A
-// loop without branches, for the whole text at once.
+// each byte that begins a character, two for one outside the BMP, one less for each pair.
+// Eight bytes at a time, for the whole text at once: each byte's high bit tells of the byte.
 int UnitsOf(const std::string& text, std::size_t from, std::size_t to) {
+  constexpr std::size_t kWord = sizeof(std::uint64_t);
   int units = 0;
-  unsigned char previous = 0;
-  for (std::size_t at = from; at < to; ++at) {
+  std::uint64_t afterCr = 0;  // the first byte's high bit: the byte before the word is a CR
+  std::size_t at = from;
+  for (; to - at >= kWord; at += kWord) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, kWord);
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    // A byte's bit 6 (or 5, 4) moves to its own high bit; 10xxxxxx goes on, 1111xxxx leads four.
+    const std::uint64_t continuing = word & ~(word << 1) & kHighBits;
+    const std::uint64_t leadsFour = word & (word << 1) & (word << 2) & (word << 3) & kHighBits;
+    const std::uint64_t cr = BytesEqual(word, '\r');
+    const std::uint64_t pairs = BytesEqual(word, '\n') & ((cr << 8) | afterCr);
+    afterCr = cr >> 56;
+    units += static_cast<int>(kWord) - HighBitsSet(continuing) + HighBitsSet(leadsFour) -
+             HighBitsSet(pairs);
+  }
+  for (; at < to; ++at) {
     const auto byte = static_cast<unsigned char>(text[at]);
-    units += int{(byte & 0xC0) != 0x80} + int{byte >= 0xF0} - int{byte == '\n' && previous == '\r'};
-    previous = byte;
+    units += int{(byte & 0xC0) != 0x80} + int{byte >= 0xF0} -
+             int{byte == '\n' && at > from && text[at - 1] == '\r'};
   }
   return units;
 }
@@ -140,34 +171,42 @@ int MemoPositions::Edited(const std::string& text, std::size_t start, std::size_
   return oldUnits - units_ + insertedUnits;
 }
 
-QString MemoWidgetText(const std::string& text, std::vector<int>& lines) {
-  QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  lines.assign(1, 1);
-  const int longest = text.size() >= kSharedParagraphBytes ? kParagraphUnits : 0;
+MemoWidgetText::MemoWidgetText(const std::string& text, std::size_t pieceBytes)
+    : text_(text),
+      pieceBytes_(std::max<std::size_t>(pieceBytes, 1)),
+      longest_(text.size() >= kSharedParagraphBytes ? kParagraphUnits : 0) {}
+
+QString MemoWidgetText::Next() {
+  std::size_t end = std::min(at_ + pieceBytes_, text_.size());
+  while (end < text_.size() && ((static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80 ||
+                                (text_[end] == '\n' && text_[end - 1] == '\r'))) {
+    ++end;
+  }
+  QString shown = QString::fromUtf8(text_.data() + at_, static_cast<qsizetype>(end - at_));
+  at_ = end;
   QChar* out = shown.data();
   const QChar* in = shown.constData();
-  const QChar* const end = in + shown.size();
-  int paragraph = 0;  // units of the paragraph so far
-  while (in < end) {
+  const QChar* const stop = in + shown.size();
+  while (in < stop) {
     const QChar c = *in++;
     if (IsLineBreakStart(c)) {
-      if (c == u'\r' && in < end && *in == u'\n') ++in;
-      if (paragraph >= longest) {
+      if (c == u'\r' && in < stop && *in == u'\n') ++in;
+      if (paragraph_ >= longest_) {
         *out++ = QChar::ParagraphSeparator;
-        lines.push_back(1);
-        paragraph = 0;
+        lines_.push_back(1);
+        paragraph_ = 0;
       } else {
         *out++ = QChar::LineSeparator;
-        ++lines.back();
-        ++paragraph;
+        ++lines_.back();
+        ++paragraph_;
       }
     } else if (c == QChar::ParagraphSeparator) {
       *out++ = c;
-      lines.push_back(1);
-      paragraph = 0;
+      lines_.push_back(1);
+      paragraph_ = 0;
     } else {
       *out++ = c;
-      ++paragraph;
+      ++paragraph_;
     }
   }
   shown.truncate(out - shown.constData());

@@ -44,13 +44,29 @@ class MemoPositions {
   int units_ = 0;
 };
 
-// The whole text for the widget. In a text of a megabyte or more, a line break in a run of
-// short lines becomes a line separator inside a paragraph (the widget builds paragraphs slowly,
-// about 3 µs each); one that ends a paragraph of 2048 units or more, and every paragraph
-// separator, is a paragraph break. In a shorter text every line break is one.
-// `lines` receives the line count of each paragraph, which the widget cannot know before it
-// lays the paragraph out.
-QString MemoWidgetText(const std::string& text, std::vector<int>& lines);
+// The whole text for the widget, a piece at a time, so that it never exists whole beside the
+// widget's own copy. In a text of a megabyte or more, a line break in a run of short lines
+// becomes a line separator inside a paragraph (the widget builds paragraphs slowly, about 3 µs
+// each); one that ends a paragraph of 2048 units or more, and every paragraph separator, is a
+// paragraph break. In a shorter text every line break is one.
+class MemoWidgetText {
+ public:
+  // A piece is about `pieceBytes` of the text; the text must outlive the pieces.
+  explicit MemoWidgetText(const std::string& text, std::size_t pieceBytes = std::size_t{1} << 20);
+  // The next piece, ending on a character and never between a CR and its LF; empty at the end.
+  QString Next();
+  // The line count of each paragraph given so far, which the widget cannot know before it
+  // lays the paragraph out.
+  const std::vector<int>& Lines() const { return lines_; }
+
+ private:
+  const std::string& text_;
+  std::size_t pieceBytes_;
+  int longest_;         // a paragraph of this many units ends at its next line break
+  std::size_t at_ = 0;  // the bytes given so far
+  int paragraph_ = 0;   // units of the last paragraph so far
+  std::vector<int> lines_{1};
+};
 
 // A piece the widget's own editing put in (typing, an input method, undo): its paragraph and
 // line separators are the line breaks the user typed.

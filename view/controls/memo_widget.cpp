@@ -169,8 +169,7 @@ class MemoWidget final : public QPlainTextEdit {
     {
       const QSignalBlocker blocker(this);
       pushing_ = true;
-      std::vector<int> lines;
-      setPlainText(MemoWidgetText(text, lines));
+      const std::vector<int> lines = ShowWhole(text);
       // The widget counts one line a paragraph until it lays one out; its scroll bars need
       // the true counts from the start.
       auto count = lines.begin();
@@ -185,6 +184,26 @@ class MemoWidget final : public QPlainTextEdit {
     positions_.Reset(text);
     shownSerial_ = box_.LastEdit().serial;
     ShowSelection();
+  }
+
+  // The document holds the text anew, put in a piece at a time: what setPlainText does, without
+  // a whole second copy of the text beside the document's own. Like it, this clears the widget's
+  // undo. Returns the line counts of the paragraphs.
+  std::vector<int> ShowWhole(const std::string& text) {
+    QTextDocument& shown = *document();
+    const bool undo = shown.isUndoRedoEnabled();
+    shown.setUndoRedoEnabled(false);
+    shown.clear();
+    MemoWidgetText pieces(text);
+    QTextCursor cursor(&shown);
+    cursor.beginEditBlock();  // the layout hears of one change, not of each piece
+    for (QString piece = pieces.Next(); !piece.isEmpty(); piece = pieces.Next()) {
+      cursor.insertText(piece);
+    }
+    cursor.endEditBlock();
+    shown.setUndoRedoEnabled(undo);
+    shown.setModified(false);
+    return pieces.Lines();
   }
 
   // The user's edit, as the document reports it: `removed` units at `at` became `added`.
