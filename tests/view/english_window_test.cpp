@@ -19,6 +19,7 @@
 #include <QTranslator>
 
 #include "tests/support/state_text.h"
+#include "tests/view/japanese_text.h"
 #include "tests/view/window_fixture.h"
 #include "toolkit/shown_text.h"
 
@@ -28,19 +29,6 @@ namespace {
 
 using ::testing::IsEmpty;
 using varneth::testing::NameOf;
-
-bool IsJapanese(QChar ch) {
-  const char16_t u = ch.unicode();
-  return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-         (u >= 0xFF61 && u <= 0xFF9F);
-}
-
-// The memo buttons put "にょ" and "にゅ" into the memo: their captions are what they insert.
-bool LeftInJapanese(const QString& text) {
-  QString rest = text;
-  rest.remove(QStringLiteral("にょ")).remove(QStringLiteral("にゅ"));
-  return std::any_of(rest.begin(), rest.end(), IsJapanese);
-}
 
 class EnglishWindowTest : public WindowTest, public ::testing::WithParamInterface<sheet::Edition> {
  public:
