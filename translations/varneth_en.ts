@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>修練(ｽｷﾙ)</source>
-        <translation>Mastery</translation>
+        <translation>Mast. Skill</translation>
     </message>
     <message>
         <source>修練(ｽｷﾙ) 見出し</source>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>杖(15%Up)</source>
-        <translation>Staff (15%Up)</translation>
+        <translation>Staff+15%</translation>
     </message>
     <message>
         <source>梟</source>
