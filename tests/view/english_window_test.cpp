@@ -79,6 +79,10 @@ TEST_P(EnglishWindowTest, LeavesNothingInJapaneseForAnyJob) {
 
 TEST_P(EnglishWindowTest, ShowsTheCommunitysWordsWhileTheFormKeepsItsOwn) {
   EXPECT_EQ(Widget<QAbstractButton>("Option1", 0)->toolTip(), QStringLiteral("Variable Lv"));
+  // The tooltip of the caption drawn narrower is not said again after the name.
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(WidgetOf("Option1", 0))->text(QAccessible::Description),
+      QString());
   EXPECT_EQ(LabelOf("Label1", 0).Text(), QStringLiteral("Lv"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf("Command1", 2))->text(QAccessible::Name),
             QStringLiteral("Column 1 Raise STR by 1"));
