@@ -133,6 +133,9 @@ TEST_F(EnglishMessagesTest, KeepTheNameAsItIs) {
       EXPECT_TRUE(shown.contains(toolkit::Q(name))) << message << " -> " << shown.toStdString();
     }
   }
+  charfile::ParseError bad{.line = 12, .problem = charfile::Problem::NotANumber, .value = "12a"};
+  EXPECT_EQ(TranslatedMessage(charfile::BadFileMessage("char.ary", bad)),
+            QStringLiteral("“char.ary”, line 12, “12a”: Not a number. Nothing was loaded."));
   EXPECT_EQ(TranslatedMessage(charfile::NotACharacterFileMessage("職業 1")),
             QStringLiteral("“職業 1” is not a character file (*.ary). Nothing was loaded."));
 }
