@@ -10,6 +10,7 @@
 #   bash scripts/setup.sh screenshot + the screenshots of the two windows
 #   bash scripts/setup.sh fuzz       + the fuzz targets
 #   bash scripts/setup.sh fresh      making a fresh Debian root for the fresh-machine check
+#   bash scripts/setup.sh screen-reader + Orca and the accessibility bus, for scripts/orca-tabs.sh
 # As root it uses apt-get, otherwise sudo; without either it prints the install line and stops.
 # It waits for another package manager's lock instead of failing.
 set -euo pipefail
@@ -37,6 +38,8 @@ bench=(libbenchmark-dev
 screenshot=(imagemagick)
 fuzz=(clang)
 fresh=(debootstrap)
+screen_reader=(orca  # what a blind player hears: scripts/orca-tabs.sh
+               at-spi2-core dbus-x11)  # the accessibility bus, in a session of its own
 
 case "${1:-}" in
   run) packages=("${run[@]}") ;;
@@ -46,7 +49,8 @@ case "${1:-}" in
   screenshot) packages=("${run[@]}" "${display[@]}" "${screenshot[@]}") ;;
   fuzz) packages=("${run[@]}" "${fuzz[@]}") ;;
   fresh) packages=("${fresh[@]}") ;;
-  *) echo "usage: bash scripts/setup.sh run|package|test|bench|screenshot|fuzz|fresh" >&2; exit 2 ;;
+  screen-reader) packages=("${run[@]}" "${display[@]}" "${screen_reader[@]}") ;;
+  *) echo "usage: bash scripts/setup.sh run|package|test|bench|screenshot|fuzz|fresh|screen-reader" >&2; exit 2 ;;
 esac
 
 missing=()

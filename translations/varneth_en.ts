@@ -211,11 +211,11 @@
     </message>
     <message>
         <source>LV を 1 上げる</source>
-        <translation>Raise LV by 1</translation>
+        <translation>Raise Lv by 1</translation>
     </message>
     <message>
         <source>LV を 1 下げる</source>
-        <translation>Lower LV by 1</translation>
+        <translation>Lower Lv by 1</translation>
     </message>
     <message>
         <source>LV 見出し</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>修練(ｽｷﾙ)</source>
-        <translation>Mastery</translation>
+        <translation>Mast. Skill</translation>
     </message>
     <message>
         <source>修練(ｽｷﾙ) 見出し</source>
@@ -715,7 +715,7 @@
     </message>
     <message>
         <source>杖(15%Up)</source>
-        <translation>Staff (15%Up)</translation>
+        <translation>Staff+15%</translation>
     </message>
     <message>
         <source>梟</source>
@@ -1016,6 +1016,351 @@
     <message>
         <source>ﾑｶｰ 追加</source>
         <translation>Muka extra</translation>
+    </message>
+    <message>
+        <source>%1 文字目の「%2」は共有コードに使えない文字です。</source>
+        <extracomment>%1: the character's place; %2: the character as typed</extracomment>
+        <translation>Character %1, “%2”, cannot be in a share code.</translation>
+    </message>
+    <message>
+        <source>「%1」が見つかりません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” was not found.</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できず、元の内容にも戻せませんでした。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>Could not save to “%1”, nor put its old contents back.</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できません:</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>Cannot save to “%1”:</translation>
+    </message>
+    <message>
+        <source>「%1」に保存できませんでした。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>Could not save to “%1”.</translation>
+    </message>
+    <message>
+        <source>「%1」の %2 行目:</source>
+        <extracomment>%1: a file's name as it is, never translated; %2: the line number</extracomment>
+        <translation>“%1”, line %2:</translation>
+    </message>
+    <message>
+        <source>「%1」の %2 行目「%3」:</source>
+        <extracomment>%1: a file's name as it is, never translated; %2: the line number; %3: the value on that line</extracomment>
+        <translation>“%1”, line %2, “%3”:</translation>
+    </message>
+    <message>
+        <source>「%1」は Shift_JIS で書けない文字です。</source>
+        <extracomment>%1: the character of the memo</extracomment>
+        <translation>“%1” is a character Shift_JIS cannot hold.</translation>
+    </message>
+    <message>
+        <source>「%1」はほかのプログラムが変更しました。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” was changed by another program.</translation>
+    </message>
+    <message>
+        <source>「%1」はキャラクターファイル (*.ary) ではありません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” is not a character file (*.ary).</translation>
+    </message>
+    <message>
+        <source>「%1」はファイル名に使えません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” cannot be a file name.</translation>
+    </message>
+    <message>
+        <source>「%1」は大きすぎます (%2 KiB まで)。</source>
+        <extracomment>%1: a file's name as it is, never translated; %2: the largest size</extracomment>
+        <translation>“%1” is too large (at most %2 KiB).</translation>
+    </message>
+    <message>
+        <source>「%1」は読み取り専用のため保存できません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” is read-only and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>「%1」は通常のファイルではありません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <source>「%1」は通常のファイルではないため保存できません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” is not a regular file and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>「%1」は開いていないファイルです。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” is not the file that was opened.</translation>
+    </message>
+    <message>
+        <source>「%1」を読めません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>“%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>この Varneth が読めるのは版 %1 の共有コードです。</source>
+        <extracomment>%1: the version number</extracomment>
+        <translation>This Varneth reads share codes of version %1.</translation>
+    </message>
+    <message>
+        <source>キャラクターファイルの値は %1 個 (ver.3)、126 個 (ver.2) または %2 個 (ver.1) です。</source>
+        <extracomment>%1, %2: counts of values</extracomment>
+        <translation>A character file holds %1 values (ver.3), 126 (ver.2) or %2 (ver.1).</translation>
+    </message>
+    <message>
+        <source>キャラクターファイルは %1 文字 %2 バイトのテキストです。</source>
+        <extracomment>%1, %2: both 1, one byte for each character</extracomment>
+        <translation>A character file is a text of one byte a character.</translation>
+    </message>
+    <message>
+        <source>システムのエラーです (errno %1)。</source>
+        <extracomment>%1: the system's error number</extracomment>
+        <translation>A system error (errno %1).</translation>
+    </message>
+    <message>
+        <source>ドライブ「%1」を読み込めません。</source>
+        <extracomment>%1: the drive's name as it is</extracomment>
+        <translation>Cannot read the drive “%1”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」が見つかりません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>The file “%1” was not found.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に保存できず、元の内容にも戻せませんでした。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>Could not save to the file “%1”, nor put its old contents back.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に保存できません:</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>Cannot save to the file “%1”:</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」に保存できませんでした。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>Could not save to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」はオフセット %2 のバイトで UTF-8 として壊れています (Shift_JIS としても読めません)。</source>
+        <extracomment>%1: a file's name as it is, never translated; %2: the byte's offset</extracomment>
+        <translation>The file “%1” is broken as UTF-8 at the byte at offset %2 (nor does it read as Shift_JIS).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」はテキストファイルではありません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>The file “%1” is not a text file.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」はファイル名に使えません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>The file name “%1” cannot be used.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は大きすぎます (%2 MiB まで)。</source>
+        <extracomment>%1: a file's name as it is, never translated; %2: the largest size</extracomment>
+        <translation>The file “%1” is too large (at most %2 MiB).</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は読み取り専用のため保存できません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>The file “%1” is read-only and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は通常のファイルではありません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>The file “%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」は通常のファイルではないため保存できません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>The file “%1” is not a regular file and cannot be saved.</translation>
+    </message>
+    <message>
+        <source>ファイル「%1」を読めません。</source>
+        <extracomment>%1: a file's name as it is, never translated</extracomment>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>値が %1 から %2 の範囲にありません。</source>
+        <extracomment>%1, %2: the accepted range</extracomment>
+        <translation>The value is not between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>値が %1 個しかありません。</source>
+        <extracomment>%1: how many values the file holds</extracomment>
+        <translation>There are only %1 values.</translation>
+    </message>
+    <message>
+        <source>値が %1 個のファイルは先頭の値が %2 でなければなりません。</source>
+        <extracomment>%1: 169; %2: 3</extracomment>
+        <translation>A file of %1 values must begin with the value %2.</translation>
+    </message>
+    <message>
+        <source>値が %1 個より多くあります。</source>
+        <extracomment>%1: 169</extracomment>
+        <translation>There are more than %1 values.</translation>
+    </message>
+    <message>
+        <source>値は %1 行に %2 つ、小数点は「%3」です。</source>
+        <extracomment>%1, %2: both 1, one value on each line; %3: the decimal point</extracomment>
+        <translation>Values are one a line, with “%3” as the decimal point.</translation>
+    </message>
+    <message>
+        <source>版 %1 の共有コードです。</source>
+        <extracomment>%1: the code's version</extracomment>
+        <translation>This share code is of version %1.</translation>
+    </message>
+    <message>
+        <source>前回の終了時の記録の列 %1:</source>
+        <extracomment>%1: the column</extracomment>
+        <translation>The record of the last session, column %1:</translation>
+    </message>
+    <message>
+        <source>/、\、NUL を含まない、短めの名前にしてください。</source>
+        <translation>Give a shorter name without /, \ or NUL.</translation>
+    </message>
+    <message>
+        <source>UTF-16 で書かれています。</source>
+        <translation>It is written in UTF-16.</translation>
+    </message>
+    <message>
+        <source>このディスクでは名前に使えない文字があります。</source>
+        <translation>The name holds a character this disk does not allow.</translation>
+    </message>
+    <message>
+        <source>その場で書き換える前に新しい内容を控えておくジャーナルを書けません。</source>
+        <translation>The journal that keeps the new contents before the file is rewritten in place cannot be written.</translation>
+    </message>
+    <message>
+        <source>カンマがあります。</source>
+        <translation>There is a comma.</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>ディスクの使用量が上限 (クォータ) に達しています。</source>
+        <translation>The disk quota is used up.</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きでエラーが起きました。</source>
+        <translation>The disk failed to read or write.</translation>
+    </message>
+    <message>
+        <source>パスの途中にフォルダーでないものがあります。</source>
+        <translation>Something on the path is not a folder.</translation>
+    </message>
+    <message>
+        <source>ファイルかフォルダーが見つかりません。</source>
+        <translation>A file or folder was not found.</translation>
+    </message>
+    <message>
+        <source>ファイルがここで終わっています。</source>
+        <translation>The file ends here.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>ファイルが空です。</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>リンクが循環しています。</source>
+        <translation>The links go round in a loop.</translation>
+    </message>
+    <message>
+        <source>上書きしますか？</source>
+        <translation>Replace it?</translation>
+    </message>
+    <message>
+        <source>何も変えていません。</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>何も書き込んでいません。</source>
+        <translation>Nothing was written.</translation>
+    </message>
+    <message>
+        <source>何も読み込んでいません。</source>
+        <translation>Nothing was loaded.</translation>
+    </message>
+    <message>
+        <source>値が大きすぎて、保存し直すことができません。</source>
+        <translation>The value is too large to be saved again.</translation>
+    </message>
+    <message>
+        <source>元のファイルはそのままです。</source>
+        <translation>The old file is as it was.</translation>
+    </message>
+    <message>
+        <source>共有コードが空です。</source>
+        <translation>The share code is empty.</translation>
+    </message>
+    <message>
+        <source>共有コードが途中で切れています。</source>
+        <translation>The share code is cut short.</translation>
+    </message>
+    <message>
+        <source>共有コードではありません (VN で始まっていません)。</source>
+        <translation>This is not a share code (it does not begin with VN).</translation>
+    </message>
+    <message>
+        <source>共有コードの中身に、この列に入らない値があります。</source>
+        <translation>The share code holds a value this column cannot take.</translation>
+    </message>
+    <message>
+        <source>共有コードの後ろに余分な文字があります。</source>
+        <translation>There is more text after the share code.</translation>
+    </message>
+    <message>
+        <source>共有コードの文字がどこか違っています (写し間違い)。</source>
+        <translation>A character of the share code is wrong (miscopied).</translation>
+    </message>
+    <message>
+        <source>前回の終了時の記録がありません。</source>
+        <translation>There is no record of the last session.</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます。</source>
+        <translation>The name is too long.</translation>
+    </message>
+    <message>
+        <source>変更が許可されていないファイルかフォルダーです。</source>
+        <translation>The file or folder may not be changed.</translation>
+    </message>
+    <message>
+        <source>大きすぎて書けない値があります。</source>
+        <translation>a value is too large to be written.</translation>
+    </message>
+    <message>
+        <source>数値ではありません。</source>
+        <translation>Not a number.</translation>
+    </message>
+    <message>
+        <source>文字として読めません (UTF-8 ではありません)。</source>
+        <translation>It does not read as text (not UTF-8).</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません。</source>
+        <translation>There is no permission to write.</translation>
+    </message>
+    <message>
+        <source>次に起動したときに新しい内容で書き直します。</source>
+        <translation>It is written again with the new contents at the next start.</translation>
+    </message>
+    <message>
+        <source>読み取り専用のディスクです。</source>
+        <translation>The disk is read-only.</translation>
     </message>
 </context>
 </TS>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window in English: with the English translation installed, no caption, list entry or
-// name a screen reader says is left in Japanese, for every job's lists, and the form keeps
-// its own Japanese captions.
+// name a screen reader says is left in Japanese, for every job's lists, the buttons' captions
+// fit, and the form keeps its own Japanese captions.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,9 +16,13 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTranslator>
 
 #include "tests/support/state_text.h"
+#include "tests/view/japanese_text.h"
 #include "tests/view/window_fixture.h"
 #include "toolkit/shown_text.h"
 
@@ -28,19 +32,6 @@ namespace {
 
 using ::testing::IsEmpty;
 using varneth::testing::NameOf;
-
-bool IsJapanese(QChar ch) {
-  const char16_t u = ch.unicode();
-  return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) ||
-         (u >= 0xFF61 && u <= 0xFF9F);
-}
-
-// The memo buttons put "にょ" and "にゅ" into the memo: their captions are what they insert.
-bool LeftInJapanese(const QString& text) {
-  QString rest = text;
-  rest.remove(QStringLiteral("にょ")).remove(QStringLiteral("にゅ"));
-  return std::any_of(rest.begin(), rest.end(), IsJapanese);
-}
 
 class EnglishWindowTest : public WindowTest, public ::testing::WithParamInterface<sheet::Edition> {
  public:
@@ -88,10 +79,31 @@ TEST_P(EnglishWindowTest, LeavesNothingInJapaneseForAnyJob) {
 
 TEST_P(EnglishWindowTest, ShowsTheCommunitysWordsWhileTheFormKeepsItsOwn) {
   EXPECT_EQ(Widget<QAbstractButton>("Option1", 0)->toolTip(), QStringLiteral("Variable Lv"));
+  // The tooltip of the caption drawn narrower is not said again after the name.
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(WidgetOf("Option1", 0))->text(QAccessible::Description),
+      QString());
   EXPECT_EQ(LabelOf("Label1", 0).Text(), QStringLiteral("Lv"));
   EXPECT_EQ(QAccessible::queryAccessibleInterface(WidgetOf("Command1", 2))->text(QAccessible::Name),
             QStringLiteral("Column 1 Raise STR by 1"));
   EXPECT_EQ(toolkit::CaptionOf(*form->Option1[0]), "Lv可変");
+}
+
+// "Reset" stands where "初期化" wraps one character a line: no word of a button's caption is
+// wider than the button.
+TEST_P(EnglishWindowTest, FitsEveryWordOfACommandButtonsCaptionInTheButton) {
+  for (const toolkit::Control* control : form->Controls().All()) {
+    if (control->GetKind() != toolkit::Kind::CommandButton) continue;
+    auto* button = qobject_cast<QPushButton*>(view->WidgetOf(*control));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+    const QFontMetrics metrics(button->font());
+    for (const QString& word : button->text().split(QLatin1Char(' '))) {
+      EXPECT_LE(metrics.horizontalAdvance(word), button->width() - 2 * frame)
+          << NameOf(*control) << ": " << word.toStdString();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, EnglishWindowTest,

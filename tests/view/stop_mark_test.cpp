@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Varneth developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// A field whose text stops its column says so: a red frame and a tooltip while the column
-// cannot be computed, gone as soon as it can; a full-width number is marked like any other
-// text that is no number.
+// A field whose text stops its column says so: a red frame, a tooltip and the end of the name a
+// screen reader hears while the column cannot be computed, gone as soon as it can; a full-width
+// number is marked like any other text that is no number.
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 
 #include "tests/view/window_fixture.h"
@@ -29,7 +30,7 @@ bool HasStopRed(const QImage& image) {
 
 TEST_F(WindowTest, AFieldThatStopsItsColumnIsMarkedUntilItHoldsANumber) {
   struct Case {
-    const char* typed;  // over VIT of column 2
+    const char* typed;  // over VIT of column 3
     bool marked;
   };
   const std::vector<Case> cases = {
@@ -42,6 +43,9 @@ TEST_F(WindowTest, AFieldThatStopsItsColumnIsMarkedUntilItHoldsANumber) {
     Type("Text1", 17, QString::fromUtf8(c.typed));
     EXPECT_EQ(vit->toolTip().contains(kAskForNumber), c.marked) << c.typed;
     EXPECT_EQ(HasStopRed(vit->grab().toImage()), c.marked) << c.typed;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(vit)->text(QAccessible::Name),
+              c.marked ? QStringLiteral("列3 VIT ") + kAskForNumber : QStringLiteral("列3 VIT"))
+        << c.typed;
     EXPECT_FALSE(Widget<QLineEdit>("Text1", 16)->toolTip().contains(kAskForNumber)) << c.typed;
   }
 }

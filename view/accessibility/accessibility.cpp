@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 
 #include "sheet/accessible_names.h"
@@ -15,6 +16,7 @@
 #include "view/controls/form_view.h"
 #include "view/controls/painted_labels.h"
 #include "view/controls/popup_hooks.h"
+#include "view/controls/tool_tip.h"
 #include "view/controls/translated.h"
 
 namespace varneth::view {
@@ -53,6 +55,31 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object) {
              : nullptr;
 }
 
+// The name of a widget that keeps Qt's interface. A field that stops its column says so after
+// its name: Qt 6.4 gives assistive tools no invalid-entry state (its State has no such flag and
+// its AT-SPI bridge sends none), and Orca 43 says no description of a text field.
+QString QtWidgetName(const toolkit::Registry& controls, const Control& control) {
+  const QString name = Translated(sheet::AccessibleName(controls, control));
+  return control.Flagged() ? name + QLatin1Char(' ') + StopsColumnWords() : name;
+}
+
+// A field's tooltip changes whenever the form flags it or takes the flag away: its name follows.
+class NameFollowsFlag final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ToolTipChange) {
+      auto& widget = static_cast<QWidget&>(*watched);
+      if (const Control* control = BoundControl(widget)) {
+        widget.setAccessibleName(QtWidgetName(*BoundRegistry(widget), *control));
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 bool KeepsQtInterface(const QWidget& widget) {
   const QLatin1StringView className(widget.metaObject()->className());
   return DescriberOf(className) == Describer::Qt && className != QLatin1StringView("QWidget");
@@ -84,7 +111,11 @@ void ExposeToAssistiveTools(const toolkit::Registry& controls,
     if (widget == nullptr) continue;
     // The view's own interfaces ask the form each time: a label's name follows its caption.
     if (KeepsQtInterface(*widget)) {
-      widget->setAccessibleName(Translated(sheet::AccessibleName(controls, *control)));
+      widget->setAccessibleName(QtWidgetName(controls, *control));
+      if (control->GetKind() == toolkit::Kind::TextBox) {
+        static NameFollowsFlag* const follower = new NameFollowsFlag(qApp);
+        widget->installEventFilter(follower);
+      }
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
       // The popup list of a drop-down list, after the list: "列1 職業 一覧".
       const QString name = Translated(sheet::AccessibleName(controls, *control) + " 一覧");

@@ -116,11 +116,13 @@ class ControlInterface final : public SurfaceInterface {
   QString text(QAccessible::Text t) const override {
     const Control* control = BoundControl(*widget());
     if (control == nullptr) return QAccessibleWidget::text(t);
-    if (t == QAccessible::Name) {
-      return WithSpokenTip(*widget(),
-                           Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control)));
-    }
-    return QAccessibleWidget::text(t);
+    const QString name = Translated(sheet::AccessibleName(*BoundRegistry(*widget()), *control));
+    if (t == QAccessible::Name) return WithSpokenTip(*widget(), name);
+    // A caption drawn narrower has itself whole as its tooltip ("Variable Lv"): the name says
+    // it already.
+    const QString own = QAccessibleWidget::text(t);
+    if (t == QAccessible::Description && name.endsWith(own)) return {};
+    return own;
   }
 
   QAccessible::State state() const override {

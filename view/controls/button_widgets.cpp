@@ -6,11 +6,13 @@
 // value is pushed back. A press anywhere in their rectangle counts, as in the classic window
 // (Qt's own hit area is the indicator and the text only).
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 #include <type_traits>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainterPath>
 #include <QPushButton>
@@ -122,8 +124,9 @@ class CommandButtonWidget final : public QPushButton {
       : QPushButton(parent), button_(button) {
     Place(*this, button);
     connect(this, &QPushButton::clicked, this, [this] { button_.UserClick(); });
-    button.SetObserver([this] { setText(Translated(button_.Caption())); });
-    setText(Translated(button.Caption()));
+    font_ = font();
+    button.SetObserver([this] { ShowCaption(); });
+    ShowCaption();
   }
 
  protected:
@@ -143,18 +146,41 @@ class CommandButtonWidget final : public QPushButton {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
-    const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     if (IsSign(text())) {
       DrawSign(painter);
       return;
     }
-    painter.drawText(rect().adjusted(inset, inset, -inset, -inset),
-                     Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    painter.drawText(CaptionArea(), Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                     text());
   }
 
  private:
+  QRect CaptionArea() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int inset = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return rect().adjusted(inset, inset, -inset, -inset);
+  }
+
+  // A translated caption was not laid out for the button: one with a word wider than the
+  // button ("Reset" where "初期化" stands one character a line) is drawn narrower, as a check
+  // box's caption is. The window's own captions wrap as they always have.
+  void ShowCaption() {
+    const QString shown = Translated(button_.Caption());
+    const QFontMetrics metrics(font_);
+    const int width = CaptionArea().width();
+    const QStringList words = shown.split(QLatin1Char(' '));
+    const bool fits = shown == toolkit::Q(button_.Caption()) ||
+                      std::all_of(words.begin(), words.end(), [&](const QString& word) {
+                        return metrics.horizontalAdvance(word) <= width;
+                      });
+    const FittedText fitted = fits ? FittedText{shown} : FitText(shown, font_, width);
+    setFont(FittedFont(font_, fitted));
+    setText(fitted.text);
+  }
+
   // Larger and bold, its ink centred in the button. The face draws "*" as a small raised dot
   // and "-" as a short dash: they are drawn as the multiplication and minus signs they mean
   // (the caption stays what it is).
@@ -172,6 +198,7 @@ class CommandButtonWidget final : public QPushButton {
   }
 
   toolkit::CommandButton& button_;
+  QFont font_;
 };
 
 }  // namespace

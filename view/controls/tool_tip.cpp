@@ -9,9 +9,11 @@
 
 namespace varneth::view {
 
+QString StopsColumnWords() { return Translated("数値を入力してください"); }
+
 QString ControlToolTip(const QString& wholeText, bool drawnFitted, bool stopsColumn) {
   QStringList lines;
-  if (stopsColumn) lines << Translated("数値を入力してください");
+  if (stopsColumn) lines << StopsColumnWords();
   if (drawnFitted) lines << wholeText;
   return lines.join(QLatin1Char('\n'));
 }

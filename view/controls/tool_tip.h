@@ -10,6 +10,10 @@
 
 namespace varneth::view {
 
+// What the tooltip of a field that stops its column says first, translated; a screen reader
+// hears it in the field's name.
+QString StopsColumnWords();
+
 // The text a field or label holds, how it is drawn, and whether it stops its column.
 QString ControlToolTip(const QString& wholeText, bool drawnFitted, bool stopsColumn);
 

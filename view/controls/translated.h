@@ -18,4 +18,7 @@ namespace varneth::view {
 // front.
 QString Translated(std::string_view text);
 
+// The translation of the text as a whole, or a null string where there is none.
+QString TranslationOf(std::string_view text);
+
 }  // namespace varneth::view

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "view/controls/translated.h"
+#include "view/controls/translated_message.h"
 
 namespace varneth::view {
 
@@ -28,12 +29,13 @@ void Run(QMessageBox& box) {
 }  // namespace
 
 void ShowWarning(QWidget* parent, std::string_view text) {
-  QMessageBox box(QMessageBox::Warning, QString(), Translated(text), QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Warning, QString(), TranslatedMessage(text), QMessageBox::Ok,
+                  parent);
   Run(box);
 }
 
 bool AskYesNo(QWidget* parent, std::string_view text) {
-  QMessageBox box(QMessageBox::Question, QString(), Translated(text), QMessageBox::NoButton,
+  QMessageBox box(QMessageBox::Question, QString(), TranslatedMessage(text), QMessageBox::NoButton,
                   parent);
   QPushButton* yes = box.addButton(Translated("はい"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(Translated("いいえ"), QMessageBox::NoRole);

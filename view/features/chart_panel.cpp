@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSpinBox>
@@ -32,6 +31,7 @@
 #include "sheet/export_file.h"
 #include "sheet/form1.h"
 #include "toolkit/q_string.h"
+#include "view/controls/warning_box.h"
 
 namespace varneth::view {
 
@@ -335,7 +335,7 @@ void ChartPanel::Ask(const QString& title, const char* name, const QString& filt
       QFileDialog::getSaveFileName(this, title, Q(form_.workingFolder + "/" + name), filter);
   if (path.isEmpty()) return;
   if (const std::optional<std::string> failed = (this->*save)(path.toStdString())) {
-    QMessageBox::warning(this, QString(), Q(*failed));
+    ShowWarning(this, *failed);
   }
 }
 
