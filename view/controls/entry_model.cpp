@@ -5,8 +5,8 @@
 
 namespace varneth::view {
 
-EntryModel::EntryModel(ShownRow shown, QObject* parent)
-    : QAbstractListModel(parent), shown_(std::move(shown)) {}
+EntryModel::EntryModel(ShownRow shown, RowBytes bytes, QObject* parent)
+    : QAbstractListModel(parent), shown_(std::move(shown)), bytes_(std::move(bytes)) {}
 
 void EntryModel::Reset(int rows) {
   beginResetModel();

@@ -4,6 +4,7 @@
 #include "view/controls/entry_sizes.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "view/controls/entry_model.h"
 
@@ -20,9 +21,17 @@ bool Plain(char32_t c) {
 
 QString Text(char32_t c) { return QString::fromUcs4(&c, 1); }
 
+// A text's units as characters; half a surrogate pair is none that adds up.
+constexpr char32_t kNoCode = 0xFFFFFFFF;
+char32_t Code(QChar unit) { return unit.isSurrogate() ? kNoCode : unit.unicode(); }
+char32_t Code(char byte) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code < 0x80 ? code : kNoCode;
+}
+
 }  // namespace
 
-qreal PlainWidths::Advance(char32_t c) {
+qreal PlainWidths::Measured(char32_t c) {
   qreal& advance =
       c < kAscii ? asciiAdvances_[c] : advances_.try_emplace(c, kUnknown).first->second;
   if (advance == kUnknown) {
@@ -31,7 +40,7 @@ qreal PlainWidths::Advance(char32_t c) {
   return advance;
 }
 
-qreal PlainWidths::Kerning(char32_t a, char32_t b) {
+qreal PlainWidths::MeasuredKerning(char32_t a, char32_t b) {
   qreal& kerning =
       a < kAscii && b < kAscii
           ? asciiKernings_[a * kAscii + b]
@@ -42,15 +51,14 @@ qreal PlainWidths::Kerning(char32_t a, char32_t b) {
   return kerning;
 }
 
-qreal PlainWidths::Width(const QString& text) {
+template <class Units>
+qreal PlainWidths::Sum(const Units& units) {
   // Trailing spaces count: the item's layout keeps them.
-  const qsizetype end = text.size();
   qreal width = 0;
   char32_t previous = 0;
-  for (qsizetype i = 0; i < end; ++i) {
-    const QChar unit = text[i];
-    if (unit.isSurrogate()) return -1;
-    const char32_t c = unit.unicode();
+  for (const auto unit : units) {
+    const char32_t c = Code(unit);
+    if (c == kNoCode) return -1;
     const qreal advance = Advance(c);
     if (advance < 0) return -1;
     width += advance + (previous != 0 ? Kerning(previous, c) : 0);
@@ -58,6 +66,10 @@ qreal PlainWidths::Width(const QString& text) {
   }
   return width;
 }
+
+qreal PlainWidths::Width(const QString& text) { return Sum(text); }
+
+qreal PlainWidths::Width(std::string_view ascii) { return Sum(ascii); }
 
 void EntryDelegate::Measure(const QStyleOptionViewItem& option, const EntryModel& model,
                             int first) {
@@ -70,7 +82,10 @@ void EntryDelegate::Measure(const QStyleOptionViewItem& option, const EntryModel
   int widestRow = -1;
   std::vector<std::pair<int, QSize>> laidOut;
   for (int row = first; row < model.Rows(); ++row) {
-    const qreal width = widths.Width(model.Shown(row));
+    // A name with other bytes is measured again as the text it shows.
+    const std::optional<std::string_view> bytes = model.Bytes(row);
+    qreal width = bytes ? widths.Width(*bytes) : -1;
+    if (width < 0) width = widths.Width(model.Shown(row));
     if (width < 0) {
       laidOut.emplace_back(row, QStyledItemDelegate::sizeHint(option, model.index(row)));
     } else if (width > widest_) {

@@ -10,6 +10,7 @@
 // a view of uniform rows, which lays out none at all.
 
 #include <cstdint>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,10 +29,25 @@ class PlainWidths {
   explicit PlainWidths(const QFont& font) : metrics_(font) {}
   // Negative where a character is no plain one of the face.
   qreal Width(const QString& text);
+  // The same for a name's bytes, read as they are; negative also where a byte is not ASCII.
+  // Most names are ASCII, and making a text of each would cost more than measuring it.
+  qreal Width(std::string_view ascii);
 
  private:
-  qreal Advance(char32_t c);
-  qreal Kerning(char32_t a, char32_t b);
+  template <class Units>
+  qreal Sum(const Units& units);
+  qreal Advance(char32_t c) {
+    return c < kAscii && asciiAdvances_[c] != kUnknown ? asciiAdvances_[c] : Measured(c);
+  }
+  qreal Kerning(char32_t a, char32_t b) {
+    if (a < kAscii && b < kAscii) {
+      const qreal kerning = asciiKernings_[a * kAscii + b];
+      if (kerning != kUnknown) return kerning;
+    }
+    return MeasuredKerning(a, b);
+  }
+  qreal Measured(char32_t c);
+  qreal MeasuredKerning(char32_t a, char32_t b);
 
   static constexpr char32_t kAscii = 128;
   static constexpr qreal kUnknown = -2;  // not measured yet
