@@ -70,7 +70,7 @@ TEST(EntryListLook, DrawsAsQtsItemListDrawsTheSameNames) {
       const auto looksAsQtsList = [&] {
         QListWidget reference(&window);
         Place(reference, list);
-        for (const std::string& item : list.Items()) {
+        for (const std::string_view item : list.Items()) {
           reference.addItem(toolkit::Q(toolkit::ShownName(item)));
         }
         reference.setCurrentRow(list.ListIndex());

@@ -226,7 +226,7 @@ class FileListWidget final : public EntryList {
  public:
   FileListWidget(toolkit::FileList& list, QWidget* parent)
       : EntryList([&list](int row) { return Q(toolkit::ShownName(list.Items()[Index(row)])); },
-                  [&list](int row) { return std::string_view(list.Items()[Index(row)]); }, parent),
+                  [&list](int row) { return list.Items()[Index(row)]; }, parent),
         list_(list) {
     Place(*this, list);
     list.SetObserver([this] { Push(); });
