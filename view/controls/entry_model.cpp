@@ -21,6 +21,13 @@ void EntryModel::Extend(int rows) {
   endInsertRows();
 }
 
+// Asked for every row whenever the view lays out its rows: without the virtual calls of the
+// general one.
+QModelIndex EntryModel::index(int row, int column, const QModelIndex& parent) const {
+  const bool listed = row >= 0 && row < rows_ && column == 0 && !parent.isValid();
+  return listed ? createIndex(row, column) : QModelIndex();
+}
+
 int EntryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
 
 QVariant EntryModel::data(const QModelIndex& index, int role) const {

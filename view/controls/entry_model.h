@@ -33,6 +33,7 @@ class EntryModel final : public QAbstractListModel {
   // Rows added behind those shown, which stay as they are.
   void Extend(int rows);
 
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
   int rowCount(const QModelIndex& parent) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;

@@ -21,17 +21,9 @@ bool Plain(char32_t c) {
 
 QString Text(char32_t c) { return QString::fromUcs4(&c, 1); }
 
-// A text's units as characters; half a surrogate pair is none that adds up.
-constexpr char32_t kNoCode = 0xFFFFFFFF;
-char32_t Code(QChar unit) { return unit.isSurrogate() ? kNoCode : unit.unicode(); }
-char32_t Code(char byte) {
-  const auto code = static_cast<unsigned char>(byte);
-  return code < 0x80 ? code : kNoCode;
-}
-
 }  // namespace
 
-qreal PlainWidths::Measured(char32_t c) {
+qreal PlainWidths::Advance(char32_t c) {
   qreal& advance =
       c < kAscii ? asciiAdvances_[c] : advances_.try_emplace(c, kUnknown).first->second;
   if (advance == kUnknown) {
@@ -40,7 +32,7 @@ qreal PlainWidths::Measured(char32_t c) {
   return advance;
 }
 
-qreal PlainWidths::MeasuredKerning(char32_t a, char32_t b) {
+qreal PlainWidths::Kerning(char32_t a, char32_t b) {
   qreal& kerning =
       a < kAscii && b < kAscii
           ? asciiKernings_[a * kAscii + b]
@@ -51,14 +43,15 @@ qreal PlainWidths::MeasuredKerning(char32_t a, char32_t b) {
   return kerning;
 }
 
-template <class Units>
-qreal PlainWidths::Sum(const Units& units) {
+qreal PlainWidths::Width(const QString& text) {
   // Trailing spaces count: the item's layout keeps them.
+  const qsizetype end = text.size();
   qreal width = 0;
   char32_t previous = 0;
-  for (const auto unit : units) {
-    const char32_t c = Code(unit);
-    if (c == kNoCode) return -1;
+  for (qsizetype i = 0; i < end; ++i) {
+    const QChar unit = text[i];
+    if (unit.isSurrogate()) return -1;
+    const char32_t c = unit.unicode();
     const qreal advance = Advance(c);
     if (advance < 0) return -1;
     width += advance + (previous != 0 ? Kerning(previous, c) : 0);
@@ -67,9 +60,26 @@ qreal PlainWidths::Sum(const Units& units) {
   return width;
 }
 
-qreal PlainWidths::Width(const QString& text) { return Sum(text); }
+qreal PlainWidths::Step(char32_t previous, char32_t c) {
+  const qreal advance = Advance(c);
+  return advance < 0 ? kNotPlain : advance + (previous != 0 ? Kerning(previous, c) : 0);
+}
 
-qreal PlainWidths::Width(std::string_view ascii) { return Sum(ascii); }
+qreal PlainWidths::Width(std::string_view ascii) {
+  // The sum as the text's above, each step of it computed once per pair of characters.
+  qreal width = 0;
+  char32_t previous = 0;
+  for (const char byte : ascii) {
+    const char32_t c = static_cast<unsigned char>(byte);
+    if (c >= kAscii) return -1;
+    qreal& step = asciiSteps_[previous * kAscii + c];
+    if (step == kUnknown) step = Step(previous, c);
+    if (step == kNotPlain) return -1;
+    width += step;
+    previous = c;
+  }
+  return width;
+}
 
 void EntryDelegate::Measure(const QStyleOptionViewItem& option, const EntryModel& model,
                             int first) {

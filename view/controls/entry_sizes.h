@@ -10,6 +10,7 @@
 // a view of uniform rows, which lays out none at all.
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -34,28 +35,20 @@ class PlainWidths {
   qreal Width(std::string_view ascii);
 
  private:
-  template <class Units>
-  qreal Sum(const Units& units);
-  qreal Advance(char32_t c) {
-    return c < kAscii && asciiAdvances_[c] != kUnknown ? asciiAdvances_[c] : Measured(c);
-  }
-  qreal Kerning(char32_t a, char32_t b) {
-    if (a < kAscii && b < kAscii) {
-      const qreal kerning = asciiKernings_[a * kAscii + b];
-      if (kerning != kUnknown) return kerning;
-    }
-    return MeasuredKerning(a, b);
-  }
-  qreal Measured(char32_t c);
-  qreal MeasuredKerning(char32_t a, char32_t b);
+  qreal Advance(char32_t c);
+  qreal Kerning(char32_t a, char32_t b);
+  // What an ASCII character adds after another (after none: 0), or kNotPlain.
+  qreal Step(char32_t previous, char32_t c);
 
   static constexpr char32_t kAscii = 128;
   static constexpr qreal kUnknown = -2;  // not measured yet
+  static constexpr qreal kNotPlain = -std::numeric_limits<qreal>::infinity();
 
   QFontMetricsF metrics_;
   // ASCII, which most names are, in tables; the rest looked up.
   std::vector<qreal> asciiAdvances_ = std::vector<qreal>(kAscii, kUnknown);
   std::vector<qreal> asciiKernings_ = std::vector<qreal>(kAscii * kAscii, kUnknown);
+  std::vector<qreal> asciiSteps_ = std::vector<qreal>(kAscii * kAscii, kUnknown);
   std::unordered_map<char32_t, qreal> advances_;
   std::unordered_map<std::uint64_t, qreal> kernings_;
 };
