@@ -4,7 +4,9 @@
 #include "fileio/byte_order.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -27,6 +29,12 @@ std::uint32_t Digit(const NameSpan& span, int shift) {
 // The eight bytes of the name from `depth` on as one number; names hold no NUL, so a name that
 // ends before them pads with zeros and still comes before every longer name that starts with it.
 std::uint64_t HeadAt(std::string_view block, const NameSpan& span, std::uint32_t depth) {
+  if (span.length >= depth + kHeadBytes) {
+    // Most names: the eight bytes at once, the first the highest.
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, block.data() + span.offset + depth, kHeadBytes);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes;
+  }
   std::uint64_t head = 0;
   for (std::uint32_t i = depth; i < depth + kHeadBytes; ++i) {
     const auto byte = i < span.length ? static_cast<unsigned char>(block[span.offset + i]) : 0u;

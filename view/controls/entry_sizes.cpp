@@ -66,17 +66,25 @@ qreal PlainWidths::Step(char32_t previous, char32_t c) {
 }
 
 qreal PlainWidths::Width(std::string_view ascii) {
-  // The sum as the text's above, each step of it computed once per pair of characters.
-  qreal width = 0;
-  char32_t previous = 0;
-  for (const char byte : ascii) {
-    const char32_t c = static_cast<unsigned char>(byte);
+  // The sum as the text's above, each step of it computed once per pair of characters. Names
+  // come sorted, and one shares its start with the name before: the sum over that start is
+  // the same sum in the same order, taken as it was.
+  const std::size_t most = std::min(ascii.size(), summed_.size());
+  std::size_t at = 0;
+  while (at < most && ascii[at] == summed_[at]) ++at;
+  summed_.resize(at);
+  sums_.resize(at + 1);
+  qreal width = sums_[at];
+  for (; at < ascii.size(); ++at) {
+    const char32_t c = static_cast<unsigned char>(ascii[at]);
     if (c >= kAscii) return -1;
+    const char32_t previous = at > 0 ? static_cast<unsigned char>(ascii[at - 1]) : 0;
     qreal& step = asciiSteps_[previous * kAscii + c];
     if (step == kUnknown) step = Step(previous, c);
     if (step == kNotPlain) return -1;
     width += step;
-    previous = c;
+    summed_.push_back(ascii[at]);
+    sums_.push_back(width);
   }
   return width;
 }
