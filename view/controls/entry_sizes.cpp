@@ -69,22 +69,27 @@ qreal PlainWidths::Width(std::string_view ascii) {
   // The sum as the text's above, each step of it computed once per pair of characters. Names
   // come sorted, and one shares its start with the name before: the sum over that start is
   // the same sum in the same order, taken as it was.
-  const std::size_t most = std::min(ascii.size(), summed_.size());
+  if (sums_.size() <= ascii.size()) {
+    summed_.resize(ascii.size());
+    sums_.resize(ascii.size() + 1);
+  }
   std::size_t at = 0;
-  while (at < most && ascii[at] == summed_[at]) ++at;
-  summed_.resize(at);
-  sums_.resize(at + 1);
+  const std::size_t shared = std::min(known_, ascii.size());
+  while (at < shared && ascii[at] == summed_[at]) ++at;
+  known_ = at;
   qreal width = sums_[at];
+  char32_t previous = at > 0 ? static_cast<unsigned char>(ascii[at - 1]) : 0;
   for (; at < ascii.size(); ++at) {
     const char32_t c = static_cast<unsigned char>(ascii[at]);
     if (c >= kAscii) return -1;
-    const char32_t previous = at > 0 ? static_cast<unsigned char>(ascii[at - 1]) : 0;
     qreal& step = asciiSteps_[previous * kAscii + c];
     if (step == kUnknown) step = Step(previous, c);
     if (step == kNotPlain) return -1;
     width += step;
-    summed_.push_back(ascii[at]);
-    sums_.push_back(width);
+    summed_[at] = ascii[at];
+    sums_[at + 1] = width;
+    known_ = at + 1;
+    previous = c;
   }
   return width;
 }

@@ -50,10 +50,11 @@ class PlainWidths {
   std::vector<qreal> asciiAdvances_ = std::vector<qreal>(kAscii, kUnknown);
   std::vector<qreal> asciiKernings_ = std::vector<qreal>(kAscii * kAscii, kUnknown);
   std::vector<qreal> asciiSteps_ = std::vector<qreal>(kAscii * kAscii, kUnknown);
-  // The last name's start that has been summed, and the sum after each of its bytes (the
-  // first: none, 0).
+  // The start of the last name that has been summed (its first known_ bytes), and the sum
+  // after each of them (the first: after none, 0).
   std::string summed_;
   std::vector<qreal> sums_{0};
+  std::size_t known_ = 0;
   std::unordered_map<char32_t, qreal> advances_;
   std::unordered_map<std::uint64_t, qreal> kernings_;
 };
