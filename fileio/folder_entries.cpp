@@ -12,16 +12,21 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "fileio/descriptor.h"
 
 namespace varneth::fileio {
 
 namespace {
 
+constexpr std::size_t kBatchBytes = std::size_t{256} << 10;
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Links, and file systems that do not say the kind in the directory, need a stat; neither
 // kind is none of the two.
-std::optional<EntryKind> KindOf(int folder, const dirent& entry) {
+std::optional<EntryKind> KindOf(int folder, const dirent64& entry) {
   if (entry.d_type == DT_REG) return EntryKind::File;
   if (entry.d_type == DT_DIR) return EntryKind::Folder;
   if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return std::nullopt;
@@ -69,22 +74,29 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 
 FolderNames ReadFolder(const std::string& folder) {
   FolderNames read;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return read;
-  // The names, one after another in one block: readdir reuses its entry.
-  const int fd = ::dirfd(dir.get());
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name(entry->d_name);
-    if (name.front() == '.') {
-      read.hidden.emplace_back(name);
-      continue;
+  const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.Valid()) return read;
+  // The entries in big batches, the names one after another in one block: a folder of 300 000
+  // entries takes some forty calls where readdir would make three hundred.
+  std::vector<char> batch(kBatchBytes);
+  for (;;) {
+    const ssize_t filled = ::getdents64(dir.Get(), batch.data(), batch.size());
+    if (filled <= 0) break;
+    for (ssize_t at = 0; at < filled;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(batch.data() + at);
+      at += entry->d_reclen;
+      const std::string_view name(entry->d_name);
+      if (name.front() == '.') {
+        read.hidden.emplace_back(name);
+        continue;
+      }
+      const std::optional<EntryKind> kind = KindOf(dir.Get(), *entry);
+      if (!kind) continue;
+      const auto offset = static_cast<std::uint32_t>(read.block.size());
+      read.block += name;
+      (*kind == EntryKind::File ? read.files : read.folders)
+          .push_back(SpanOf(read.block, offset, static_cast<std::uint32_t>(name.size())));
     }
-    const std::optional<EntryKind> kind = KindOf(fd, *entry);
-    if (!kind) continue;
-    const auto offset = static_cast<std::uint32_t>(read.block.size());
-    read.block += name;
-    (*kind == EntryKind::File ? read.files : read.folders)
-        .push_back(SpanOf(read.block, offset, static_cast<std::uint32_t>(name.size())));
   }
   SortInByteOrder(read.files, read.block);
   SortInByteOrder(read.folders, read.block);
