@@ -9,6 +9,7 @@ namespace varneth::fileio {
 
 NameList::NameList(std::shared_ptr<const FolderNames> read, std::string_view pattern)
     : read_(std::move(read)), all_(true) {
+  if (pattern == "*") return;
   const std::vector<NameSpan>& spans = Spans();
   // Positions are kept only from the first name that does not match: a pattern that all
   // files match ("*", or "*.ary" in a folder of character files) costs nothing per name.
