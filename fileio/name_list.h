@@ -20,6 +20,8 @@ namespace varneth::fileio {
 
 class NameList {
  public:
+  // NOLINTBEGIN(readability-identifier-naming): the names that range-for and the standard
+  // algorithms look for, as a container's.
   // The names one after another, each a view.
   class Iterator {
    public:
@@ -52,6 +54,7 @@ class NameList {
   std::string_view operator[](std::size_t position) const;
   Iterator begin() const { return {*this, 0}; }
   Iterator end() const { return {*this, size()}; }
+  // NOLINTEND(readability-identifier-naming)
   // The position of the name, if listed.
   std::optional<std::size_t> Find(std::string_view name) const;
 
