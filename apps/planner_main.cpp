@@ -80,8 +80,9 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
   const QStringList files = parser.positionalArguments();
   const std::string folder = WorkingFolder(settings, !files.isEmpty());
-  std::future<std::shared_ptr<const fileio::FolderNames>> workingNames =
-      std::async(std::launch::async, fileio::FinishInterruptedSaves, folder);
+  // Where no thread can be had, the read runs when the form needs it, as it did before.
+  std::future<std::shared_ptr<const fileio::FolderNames>> workingNames = std::async(
+      std::launch::async | std::launch::deferred, fileio::FinishInterruptedSaves, folder);
 
   // The arguments are read: Qt is not to take a file's name for one of its own options.
   int qtArgc = argc > 0 ? 1 : 0;
