@@ -4,6 +4,8 @@
 #include "apps/planner_main.h"
 
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -74,6 +76,16 @@ int RunPlanner(int argc, char** argv, const Program& program) {
     if (const auto answered = cli::Parse(parser, program.name, argc, argv, 1)) return *answered;
   }
 
+  // The working folder needs no application: its read starts at once, beside Qt's own start,
+  // which it would otherwise follow. A save cut short last time is finished or cleared away
+  // before File1 lists the folder; that read is the one File1, Dir1 and File2 show.
+  QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
+  const QStringList files = parser.positionalArguments();
+  const std::string folder = WorkingFolder(settings, !files.isEmpty());
+  // Where no thread can be had, the read runs when the form needs it, as it did before.
+  std::future<std::shared_ptr<const fileio::FolderNames>> workingNames = std::async(
+      std::launch::async | std::launch::deferred, fileio::FinishInterruptedSaves, folder);
+
   // The arguments are read: Qt is not to take a file's name for one of its own options.
   int qtArgc = argc > 0 ? 1 : 0;
   QApplication app(qtArgc, argv);
@@ -85,14 +97,8 @@ int RunPlanner(int argc, char** argv, const Program& program) {
     icon.addFile(size.filePath());
   QApplication::setWindowIcon(icon);
   view::InstallWindowLook();
-  QSettings settings(QStringLiteral("Varneth"), QStringLiteral("Varneth"));
   cli::InstallTranslations(view::WindowLanguage(settings));
-  const QStringList files = parser.positionalArguments();
-  const std::string folder = WorkingFolder(settings, !files.isEmpty());
-  // The working folder holds the character files and the default memo file; a save cut short
-  // last time is finished or cleared away before File1 lists it.
-  // Its read of the working folder is the one File1, Dir1 and File2 show.
-  sheet::Form1 form(program.edition, folder, fileio::FinishInterruptedSaves(folder));
+  sheet::Form1 form(program.edition, folder, workingNames.get());
   form.Load();
   view::FormView window(form.Controls(), form.window);
   view::AcceptCharacterFileDrops(window, form);

@@ -61,7 +61,7 @@ void FileListRefresh(benchmark::State& state) {
   list.UserPick(EntryName(kEntries / 2, ".ary"));
   for (auto _ : state) {
     list.Refresh();
-    benchmark::DoNotOptimize(list.Items().data());
+    benchmark::DoNotOptimize(&list.Items());
   }
   CheckListed(state, list.Items().size());
 }

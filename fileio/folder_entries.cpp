@@ -10,18 +10,28 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
+
+#include "fileio/descriptor.h"
+#include "fileio/folder_ranges.h"
 
 namespace varneth::fileio {
 
 namespace {
 
+// A folder of some 30 000 entries or more is read in ranges side by side.
+constexpr std::size_t kRanges = 8;
+constexpr std::size_t kRangesFrom = std::size_t{1} << 20;
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Links, and file systems that do not say the kind in the directory, need a stat; neither
 // kind is none of the two.
-std::optional<EntryKind> KindOf(int folder, const dirent& entry) {
+std::optional<EntryKind> KindOf(int folder, const dirent64& entry) {
   if (entry.d_type == DT_REG) return EntryKind::File;
   if (entry.d_type == DT_DIR) return EntryKind::Folder;
   if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) return std::nullopt;
@@ -30,6 +40,32 @@ std::optional<EntryKind> KindOf(int folder, const dirent& entry) {
   if (S_ISREG(info.st_mode)) return EntryKind::File;
   if (S_ISDIR(info.st_mode)) return EntryKind::Folder;
   return std::nullopt;
+}
+
+void Take(int folder, const dirent64& entry, FolderNames& into) {
+  const std::string_view name(entry.d_name);
+  if (name.front() == '.') {
+    into.hidden.emplace_back(name);
+    return;
+  }
+  const std::optional<EntryKind> kind = KindOf(folder, entry);
+  if (!kind) return;
+  const auto offset = static_cast<std::uint32_t>(into.block.size());
+  into.block += name;
+  (*kind == EntryKind::File ? into.files : into.folders)
+      .push_back(SpanOf(into.block, offset, static_cast<std::uint32_t>(name.size())));
+}
+
+void Append(FolderNames&& part, FolderNames& into) {
+  const auto shift = static_cast<std::uint32_t>(into.block.size());
+  into.block += part.block;
+  for (auto [from, to] : {std::pair(&part.files, &into.files), {&part.folders, &into.folders}}) {
+    for (NameSpan span : *from) {
+      span.offset += shift;
+      to->push_back(span);
+    }
+  }
+  std::move(part.hidden.begin(), part.hidden.end(), std::back_inserter(into.hidden));
 }
 
 }  // namespace
@@ -69,22 +105,35 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
 
 FolderNames ReadFolder(const std::string& folder) {
   FolderNames read;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-  if (!dir) return read;
-  // The names, one after another in one block: readdir reuses its entry.
-  const int fd = ::dirfd(dir.get());
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view name(entry->d_name);
-    if (name.front() == '.') {
-      read.hidden.emplace_back(name);
-      continue;
+  const Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.Valid()) return read;
+  // Each range's names one after another in a block of its own, then the blocks in one.
+  std::vector<FolderNames> parts(kRanges);
+  const auto take = [&](std::size_t range, const dirent64& entry) {
+    Take(dir.Get(), entry, parts[range]);
+  };
+  std::vector<bool> counts = ReadEntries(dir.Get(), kRanges, kRangesFrom, take);
+  if (counts.empty()) {
+    parts.assign(1, {});
+    counts = ReadEntries(dir.Get(), 1, 0, take);
+  }
+  if (counts.size() == 1) {
+    read = std::move(parts.front());
+  } else {
+    std::size_t bytes = 0, files = 0, folders = 0;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      if (!counts[k]) continue;
+      bytes += parts[k].block.size();
+      files += parts[k].files.size();
+      folders += parts[k].folders.size();
     }
-    const std::optional<EntryKind> kind = KindOf(fd, *entry);
-    if (!kind) continue;
-    const auto offset = static_cast<std::uint32_t>(read.block.size());
-    read.block += name;
-    (*kind == EntryKind::File ? read.files : read.folders)
-        .push_back(SpanOf(read.block, offset, static_cast<std::uint32_t>(name.size())));
+    read.block.reserve(bytes);
+    read.files.reserve(files);
+    read.folders.reserve(folders);
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      if (counts[k]) Append(std::move(parts[k]), read);
+      parts[k] = {};
+    }
   }
   SortInByteOrder(read.files, read.block);
   SortInByteOrder(read.folders, read.block);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "fileio/descriptor.h"
@@ -57,10 +58,10 @@ JournalOutcome FinishJournal(const std::string& path) {
   return outcome;
 }
 
-FolderNames FinishInterruptedSaves(const std::string& workingFolder) {
-  FolderNames read = ReadFolder(workingFolder);
-  RemoveStrayTemporaries(workingFolder, read.hidden);
-  read.hidden.clear();
+std::shared_ptr<const FolderNames> FinishInterruptedSaves(const std::string& workingFolder) {
+  auto read = std::make_shared<FolderNames>(ReadFolder(workingFolder));
+  RemoveStrayTemporaries(workingFolder, read->hidden);
+  read->hidden = {};
   const std::string state = StateFolder();
   if (state.empty()) return read;
   RemoveStrayTemporaries(state);

@@ -7,6 +7,7 @@
 // state folder, and every journal of an in-place write whose writer is gone is finished or
 // dropped, so the file it names holds its old bytes or its new bytes whole, never a mix.
 
+#include <memory>
 #include <string>
 
 #include "fileio/folder_entries.h"
@@ -27,7 +28,7 @@ enum class JournalOutcome {
 JournalOutcome FinishJournal(const std::string& path);
 
 // The start's whole work, for the working folder and the state folder. Gives the read of the
-// working folder it made, for the lists that show it.
-FolderNames FinishInterruptedSaves(const std::string& workingFolder);
+// working folder it made, which the lists that show it share.
+std::shared_ptr<const FolderNames> FinishInterruptedSaves(const std::string& workingFolder);
 
 }  // namespace varneth::fileio

@@ -17,9 +17,10 @@ T* Single(const toolkit::Registry& registry, const char* name) {
 
 }  // namespace
 
-Form1::Form1(Edition chosen, std::string folder, std::optional<fileio::FolderNames> workingNames)
+Form1::Form1(Edition chosen, std::string folder,
+             std::shared_ptr<const fileio::FolderNames> workingNames)
     : edition(chosen), workingFolder(std::move(folder)) {
-  BuildWindow(edition, workingFolder, workingNames ? &*workingNames : nullptr, parts_);
+  BuildWindow(edition, workingFolder, std::move(workingNames), parts_);
   BindArrays();
   const EditionTraits traits = TraitsOf(edition);
   window.clientWidth = traits.clientWidth;

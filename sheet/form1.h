@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ class Form1 {
  public:
   // With the read of the working folder the start has made, its lists need not read it again.
   Form1(Edition edition, std::string workingFolder,
-        std::optional<fileio::FolderNames> workingNames = std::nullopt);
+        std::shared_ptr<const fileio::FolderNames> workingNames = nullptr);
   Form1(const Form1&) = delete;
   Form1& operator=(const Form1&) = delete;
 

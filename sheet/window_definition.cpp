@@ -53,11 +53,11 @@ toolkit::Rect PlacementOf(const ControlRow& row, int column, int index) {
 class Builder {
  public:
   Builder(Edition edition, const std::string& workingFolder,
-          const fileio::FolderNames* workingNames, WindowParts& parts)
+          std::shared_ptr<const fileio::FolderNames> workingNames, WindowParts& parts)
       : traits_(TraitsOf(edition)),
         workingFolder_(workingFolder),
         parts_(parts),
-        given_(workingNames) {}
+        workingNames_(std::move(workingNames)) {}
 
   bool WithPanel() const { return traits_.workspacePanel; }
 
@@ -155,12 +155,12 @@ class Builder {
       case toolkit::Kind::FileList: {
         auto& files = Add<toolkit::FileList>(row, index);
         files.SetPattern(content);
-        files.SetFolder(workingFolder_, &WorkingFolderNames());
+        files.SetFolder(workingFolder_, WorkingFolderNames());
         return files;
       }
       case toolkit::Kind::DirList: {
         auto& folders = Add<toolkit::DirList>(row, index);
-        folders.SetPath(workingFolder_, &WorkingFolderNames());
+        folders.SetPath(workingFolder_, WorkingFolderNames());
         return folders;
       }
       case toolkit::Kind::DriveList: {
@@ -174,25 +174,25 @@ class Builder {
   }
 
   // The working folder read once for every list that shows it.
-  const fileio::FolderNames& WorkingFolderNames() {
-    if (given_ != nullptr) return *given_;
-    if (!workingNames_) workingNames_ = fileio::ReadFolder(workingFolder_);
-    return *workingNames_;
+  const std::shared_ptr<const fileio::FolderNames>& WorkingFolderNames() {
+    if (workingNames_ == nullptr) {
+      workingNames_ = std::make_shared<fileio::FolderNames>(fileio::ReadFolder(workingFolder_));
+    }
+    return workingNames_;
   }
 
   const EditionTraits traits_;
   const std::string& workingFolder_;
   WindowParts& parts_;
   std::map<const toolkit::Frame*, toolkit::OptionGroup*> groups_;
-  const fileio::FolderNames* given_;
-  std::optional<fileio::FolderNames> workingNames_;
+  std::shared_ptr<const fileio::FolderNames> workingNames_;
 };
 
 }  // namespace
 
 void BuildWindow(Edition edition, const std::string& workingFolder,
-                 const fileio::FolderNames* workingNames, WindowParts& parts) {
-  Builder builder(edition, workingFolder, workingNames, parts);
+                 std::shared_ptr<const fileio::FolderNames> workingNames, WindowParts& parts) {
+  Builder builder(edition, workingFolder, std::move(workingNames), parts);
   builder.Place(window::TopBarRows(), 0);
   // Column by column, so that the view's tab order walks one column before the next.
   for (int column = 0; column < kColumns; ++column) {

@@ -30,6 +30,6 @@ struct WindowParts {
 // lists pointing at workingFolder, showing its names: those of `workingNames` where given, a
 // read of it just made). No handler is wired and no event is raised.
 void BuildWindow(Edition edition, const std::string& workingFolder,
-                 const fileio::FolderNames* workingNames, WindowParts& parts);
+                 std::shared_ptr<const fileio::FolderNames> workingNames, WindowParts& parts);
 
 }  // namespace varneth::sheet

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -41,10 +43,17 @@ bool ReadableFolder(const std::string& path) {
          S_ISDIR(info.st_mode) && ::faccessat(AT_FDCWD, path.c_str(), R_OK | X_OK, AT_EACCESS) == 0;
 }
 
+// A read that the lists keep, without the hidden names they never show.
+std::shared_ptr<const fileio::FolderNames> Read(const std::string& folder) {
+  auto read = std::make_shared<fileio::FolderNames>(fileio::ReadFolder(folder));
+  read->hidden = {};
+  return read;
+}
+
 }  // namespace
 
 std::string FileList::FileName() const {
-  return listIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(listIndex_)];
+  return listIndex_ < 0 ? std::string() : std::string(items_[static_cast<std::size_t>(listIndex_)]);
 }
 
 void FileList::SetPattern(std::string pattern) {
@@ -52,31 +61,28 @@ void FileList::SetPattern(std::string pattern) {
   Refresh();
 }
 
-bool FileList::SetFolder(std::string folder, const fileio::FolderNames* read) {
+bool FileList::SetFolder(std::string folder, std::shared_ptr<const fileio::FolderNames> read) {
   folder_ = std::move(folder);
   listIndex_ = -1;
-  return Refresh(read);
+  return Refresh(std::move(read));
 }
 
-bool FileList::Refresh(const fileio::FolderNames* read) {
+bool FileList::Refresh(std::shared_ptr<const fileio::FolderNames> read) {
   const std::string selected = FileName();
   const bool readable = ReadableFolder(folder_);
   listIndex_ = -1;
   const std::size_t before = items_.size();
   if (!readable) {
-    items_.clear();
+    items_ = {};
     if (before != 0) ItemsChanged(0);
   } else {
     // Names in ascending byte order of their UTF-8 form, independent of the locale.
-    fileio::FolderNames own;
-    const fileio::FolderNames& names =
-        read != nullptr ? *read : (own = fileio::ReadFolder(folder_));
-    const std::size_t kept =
-        fileio::TakeNames(names, fileio::EntryKind::File, pattern_, {}, 0, items_);
-    if (kept != before || items_.size() != before) ItemsChanged(kept);
-    const auto it = std::lower_bound(items_.begin(), items_.end(), selected);
-    if (!selected.empty() && it != items_.end() && *it == selected) {
-      listIndex_ = static_cast<int>(it - items_.begin());
+    fileio::NameList names(read != nullptr ? std::move(read) : Read(folder_), pattern_);
+    const std::size_t kept = SameInFront(items_, names);
+    if (kept != before || names.size() != before) ItemsChanged(kept);
+    items_ = std::move(names);
+    if (const auto at = items_.Find(selected); at && !selected.empty()) {
+      listIndex_ = static_cast<int>(*at);
     }
   }
   Changed();
@@ -88,28 +94,27 @@ void FileList::ItemsChanged(std::size_t kept) {
   keptItems_ = kept;
 }
 
-bool FileList::UserPick(const std::string& fileName) {
-  auto it = std::find(items_.begin(), items_.end(), fileName);
-  if (it == items_.end()) return false;
-  listIndex_ = static_cast<int>(it - items_.begin());
+bool FileList::UserPick(std::string_view fileName) {
+  const std::optional<std::size_t> at = items_.Find(fileName);
+  if (!at) return false;
+  listIndex_ = static_cast<int>(*at);
   Changed();
   RaiseClick();
   return true;
 }
 
-bool DirList::SetPath(const std::string& path, const fileio::FolderNames* read) {
+bool DirList::SetPath(const std::string& path, std::shared_ptr<const fileio::FolderNames> read) {
   const std::string target = Absolute(path_.empty() ? fs::current_path().string() : path_, path);
   if (!ReadableFolder(target)) return false;
   if (target == path_) return true;
   path_ = target;
-  fileio::FolderNames own;
-  const fileio::FolderNames& names = read != nullptr ? *read : (own = fileio::ReadFolder(path_));
-  Refresh(&names);
+  if (read == nullptr) read = Read(path_);
+  Refresh(read.get());
   struct Forget {
-    const fileio::FolderNames*& read;
+    std::shared_ptr<const fileio::FolderNames>& read;
     ~Forget() { read = nullptr; }
   } forget{folderRead_};
-  folderRead_ = &names;
+  folderRead_ = std::move(read);
   RaiseChange();
   return true;
 }

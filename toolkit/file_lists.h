@@ -7,10 +7,13 @@
 // that cannot be read gives an empty list and a false result.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fileio/folder_entries.h"
+#include "fileio/name_list.h"
 #include "toolkit/control.h"
 
 namespace varneth::toolkit {
@@ -23,7 +26,7 @@ class FileList : public Control {
 
   const std::string& Folder() const { return folder_; }
   const std::string& Pattern() const { return pattern_; }
-  const std::vector<std::string>& Items() const { return items_; }
+  const fileio::NameList& Items() const { return items_; }
   int ListIndex() const { return listIndex_; }
   // The selected file name, empty when none is selected.
   std::string FileName() const;
@@ -34,12 +37,13 @@ class FileList : public Control {
 
   void SetPattern(std::string pattern);
   // Moves to the folder and rereads it, or takes the names of a read of it just made (the
-  // lists showing one folder read it once); the selection is cleared. False if unreadable.
-  bool SetFolder(std::string folder, const fileio::FolderNames* read = nullptr);
+  // lists showing one folder read it once and share it); the selection is cleared. False if
+  // unreadable.
+  bool SetFolder(std::string folder, std::shared_ptr<const fileio::FolderNames> read = nullptr);
   // Rereads the folder; the selected name stays selected while the file is still listed.
-  bool Refresh(const fileio::FolderNames* read = nullptr);
+  bool Refresh(std::shared_ptr<const fileio::FolderNames> read = nullptr);
   // The user clicks the entry; false (nothing happens) when it is not listed.
-  bool UserPick(const std::string& fileName);
+  bool UserPick(std::string_view fileName);
 
   friend struct StateCopy;  // toolkit/state_copy.h
  private:
@@ -47,7 +51,7 @@ class FileList : public Control {
   std::string pattern_ = "*";
   void ItemsChanged(std::size_t kept);
 
-  std::vector<std::string> items_;
+  fileio::NameList items_;
   int listIndex_ = -1;
   std::uint64_t itemsRevision_ = 0;
   std::size_t keptItems_ = 0;
@@ -64,19 +68,19 @@ class DirList : public Control {
   const std::vector<std::string>& Entries() const { return entries_; }
   // Moves to the folder (absolute, or relative to the current one). False and no change
   // when it is not a readable folder.
-  bool SetPath(const std::string& path, const fileio::FolderNames* read = nullptr);
+  bool SetPath(const std::string& path, std::shared_ptr<const fileio::FolderNames> read = nullptr);
   // Rereads the current folder's subfolders without moving.
   void Refresh(const fileio::FolderNames* read = nullptr);
   // While the Change of a move runs, the read of the folder moved to: a file list that is
   // to show the same folder takes its names from it instead of reading it again.
-  const fileio::FolderNames* FolderRead() const { return folderRead_; }
+  const std::shared_ptr<const fileio::FolderNames>& FolderRead() const { return folderRead_; }
   void UserClickEntry() const { RaiseClick(); }
 
   friend struct StateCopy;  // toolkit/state_copy.h
  private:
   std::string path_;
   std::vector<std::string> entries_;
-  const fileio::FolderNames* folderRead_ = nullptr;
+  std::shared_ptr<const fileio::FolderNames> folderRead_;
 };
 
 // A drive list: on Linux the mounted volumes a user can browse, by their root path, the

@@ -57,13 +57,24 @@ std::string CaptionOf(const Control& control) {
   }
 }
 
-const std::vector<std::string>* EntriesOf(const Control& control) {
+namespace {
+
+template <class Names>
+std::vector<std::string_view> Views(const Names& names) {
+  std::vector<std::string_view> views(names.size());
+  for (std::size_t i = 0; i < views.size(); ++i) views[i] = names[i];
+  return views;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string_view>> EntriesOf(const Control& control) {
   switch (control.GetKind()) {
-    case Kind::ComboBox: return &As<ComboBox>(control).Items();
-    case Kind::DriveList: return &As<DriveList>(control).Items();
-    case Kind::FileList: return &As<FileList>(control).Items();
-    case Kind::DirList: return &As<DirList>(control).Entries();
-    default: return nullptr;
+    case Kind::ComboBox: return Views(As<ComboBox>(control).Items());
+    case Kind::DriveList: return Views(As<DriveList>(control).Items());
+    case Kind::FileList: return Views(As<FileList>(control).Items());
+    case Kind::DirList: return Views(As<DirList>(control).Entries());
+    default: return std::nullopt;
   }
 }
 

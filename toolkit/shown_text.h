@@ -5,7 +5,9 @@
 // A control's state read as text, whatever its kind: for the script driver's answers and for
 // tests that compare whole windows.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/control.h"
@@ -21,7 +23,8 @@ std::string ShownText(const Control& control);
 // The caption of a label, button, check box, option button or frame; empty for the others.
 std::string CaptionOf(const Control& control);
 
-// The entries of a list (drop-down, drive, file or folder list); null for other kinds.
-const std::vector<std::string>* EntriesOf(const Control& control);
+// The entries of a list (drop-down, drive, file or folder list), as views into the list;
+// none for other kinds.
+std::optional<std::vector<std::string_view>> EntriesOf(const Control& control);
 
 }  // namespace varneth::toolkit

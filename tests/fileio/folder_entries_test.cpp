@@ -86,10 +86,11 @@ TEST(SortInByteOrder, OrdersAsTheBytesCompare) {
 }
 
 TEST(SortInByteOrder, AgreesWithTheLibrarySortOnRandomNames) {
-  // Few distinct bytes and shared starts, so that heads tie and every digit pass is used.
+  // Few distinct bytes and shared starts, so that heads tie and every digit pass is used;
+  // runs of tied heads small and large, so that both ways of sorting heads are used.
   std::mt19937 random(20261224);
   for (int round = 0; round < 20; ++round) {
-    std::vector<std::string> names(1 + random() % 3000);
+    std::vector<std::string> names(1 + random() % 12000);
     const std::string start(random() % 12, 'x');
     for (std::string& name : names) {
       name = start;

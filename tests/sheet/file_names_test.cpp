@@ -14,6 +14,7 @@
 
 #include "form_fixture.h"
 #include "sheet/open_file.h"
+#include "tests/support/listed.h"
 #include "toolkit/shown_name.h"
 
 namespace varneth::charfile::testing {
@@ -69,7 +70,7 @@ TEST_F(FileNames, EveryNameLoadsFromFile1AndSavesBackToItself) {
     const std::string file = name.bytes + ".ary";
     SaveAs(file);
     form->File1->Refresh();
-    EXPECT_EQ(form->File1->Items(), std::vector<std::string>{file}) << name.shown;
+    EXPECT_EQ(Listed(form->File1->Items()), std::vector<std::string>{file}) << name.shown;
     // The view picks by row, that is by the bytes; the driver by the name shown.
     ASSERT_TRUE(form->File1->UserPick(file)) << name.shown;
     EXPECT_EQ(toolkit::ShownText(*form->File1), name.shown + ".ary");
@@ -137,7 +138,7 @@ TEST_F(FileNames, AFolderOfEveryNameOpensInTheFolderList) {
     form->Dir1->Refresh();
     ASSERT_TRUE(form->Dir1->SetPath(name.bytes)) << name.shown;
     EXPECT_EQ(form->Text12->Text(), PathOf(name.shown) + "/") << name.shown;
-    EXPECT_EQ(form->File2->Items(), std::vector<std::string>{"inside.txt"}) << name.shown;
+    EXPECT_EQ(Listed(form->File2->Items()), std::vector<std::string>{"inside.txt"}) << name.shown;
     ASSERT_TRUE(form->File2->UserPick("inside.txt"));
     form->Command5[1]->UserClick();
     EXPECT_EQ(form->Text13->Text(), "inside") << name.shown;

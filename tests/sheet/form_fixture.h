@@ -42,7 +42,8 @@ inline std::map<std::string, std::string> Snapshot(sheet::Form1& form) {
     if (kind == Kind::ComboBox) {
       value = std::to_string(static_cast<const toolkit::ComboBox*>(c)->ListIndex());
       std::string& items = state[NameOf(*c) + " items"];
-      for (const std::string& item : *toolkit::EntriesOf(*c)) items += item + "|";
+      const auto entries = toolkit::EntriesOf(*c);
+      for (const std::string_view item : *entries) (items += item) += "|";
     }
     state[NameOf(*c)] = value;
   }

@@ -16,6 +16,7 @@
 #include "charfile/messages.h"
 #include "form_fixture.h"
 #include "tests/support/file_system.h"
+#include "tests/support/listed.h"
 
 namespace varneth::charfile::testing {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(LoadBadFile, AFileThatVanishedOrCannotBeReadLoadsNothing) {
   form->Command3[1]->UserClick();
   EXPECT_EQ(messages,
             std::vector<std::string>{ReadFailedMessage("gone.ary", fileio::ReadError::NotFound)});
-  EXPECT_TRUE(form->File1->Items() == std::vector<std::string>{"keep.ary"});
+  EXPECT_EQ(Listed(form->File1->Items()), std::vector<std::string>{"keep.ary"});
   messages.clear();
   EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{});
 

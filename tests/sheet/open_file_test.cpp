@@ -16,6 +16,7 @@
 
 #include "charfile/messages.h"
 #include "form_fixture.h"
+#include "tests/support/listed.h"
 
 namespace varneth::charfile::testing {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(OpenFile, MovesToTheFilesFolderAndLoadsItAsLoadDoes) {
     EXPECT_EQ(messages, std::vector<std::string>{}) << name;
     EXPECT_EQ(form->workingFolder, Other()) << name;
     EXPECT_EQ(form->File1->Folder(), Other()) << name;
-    EXPECT_EQ(form->File1->Items(),
+    EXPECT_EQ(Listed(form->File1->Items()),
               (std::vector<std::string>{"KNIGHT2.ARY", "knight.ary", "neighbour.ary"}));
     EXPECT_EQ(form->File1->FileName(), name);
     EXPECT_EQ(form->window.Caption(), "Varneth ver.3 open : " + name);
@@ -94,14 +95,14 @@ TEST_F(OpenFile, APathThatIsNoCharacterFileChangesNothing) {
       {PathOf("notes.txt"), NotACharacterFileMessage(PathOf("notes.txt"))},
   };
   const auto before = Snapshot(*form);
-  const std::vector<std::string> listed = form->File1->Items();
+  const std::vector<std::string> listed = Listed(form->File1->Items());
   for (const Case& c : cases) {
     sheet::OpenCharacterFile(*form, c.path);
     EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.path;
     messages.clear();
     EXPECT_EQ(Differences(before, Snapshot(*form)), std::vector<std::string>{}) << c.path;
     EXPECT_EQ(form->workingFolder, Folder()) << c.path;
-    EXPECT_EQ(form->File1->Items(), listed) << c.path;
+    EXPECT_EQ(Listed(form->File1->Items()), listed) << c.path;
   }
 }
 

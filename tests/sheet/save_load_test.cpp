@@ -17,6 +17,7 @@
 #include "convert/convert.h"
 #include "form_fixture.h"
 #include "tests/support/file_system.h"
+#include "tests/support/listed.h"
 
 namespace varneth::charfile::testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(SaveLoad, ALoadIntoANewWindowRestoresEverythingTheSavingWindowShowed) {
   Save(*form, "build1");
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(form->window.Caption(), "Varneth ver.3 save : build1.ary");
-  EXPECT_EQ(form->File1->Items(), std::vector<std::string>{"build1.ary"});
+  EXPECT_EQ(Listed(form->File1->Items()), std::vector<std::string>{"build1.ary"});
   const std::string bytes = ReadFile("build1.ary");
   EXPECT_EQ(SplitLines(bytes).size(), 169u);
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");

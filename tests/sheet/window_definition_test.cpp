@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/sheet/window_fixture.h"
+#include "tests/support/listed.h"
 
 namespace varneth::sheet::testing {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(WindowDefinitionTest, ListsEmptyBoxesClearOnlyFirstOptionsSelectedNothing
   EXPECT_FALSE(Get<toolkit::Frame>(*full_, "Frame2", 2).border);
   const auto& file1 = Get<toolkit::FileList>(*full_, "File1", 0);
   EXPECT_EQ(file1.Folder(), Folder());
-  EXPECT_EQ(file1.Items(), (std::vector<std::string>{"a.ary", "b.ary"}));
+  EXPECT_EQ(Listed(file1.Items()), (std::vector<std::string>{"a.ary", "b.ary"}));
 }
 
 TEST_F(WindowDefinitionTest, EachFrameIsItsOwnOptionGroup) {

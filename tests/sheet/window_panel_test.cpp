@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/sheet/window_fixture.h"
+#include "tests/support/listed.h"
 
 namespace varneth::sheet::testing {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(WindowPanelTest, FileBrowserStartsAtTheWorkingFolder) {
   const auto& files = Get<toolkit::FileList>(*full_, "File2", 0);
   EXPECT_EQ(files.Folder(), Folder());
   EXPECT_EQ(files.Pattern(), "*");
-  EXPECT_EQ(files.Items(), (std::vector<std::string>{"a.ary", "b.ary", "notes.txt"}));
+  EXPECT_EQ(Listed(files.Items()), (std::vector<std::string>{"a.ary", "b.ary", "notes.txt"}));
   const auto& drives = Get<toolkit::DriveList>(*full_, "Drive1", 0);
   EXPECT_EQ(drives.Items(), toolkit::MountedDrives());
   ASSERT_GE(drives.ListIndex(), 0);

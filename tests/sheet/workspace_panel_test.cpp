@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/sheet/panel_fixture.h"
+#include "tests/support/listed.h"
 #include "tests/support/permission_checks.h"
 
 namespace varneth::workspace {
@@ -125,7 +126,7 @@ TEST_F(PanelTest, OpeningAFolderMovesTheFileListButNotTheMemoPath) {
   WriteBytes(PathOf("sub/inside.txt"), "x");
   ASSERT_TRUE(form_.Dir1->SetPath(PathOf("sub")));
   EXPECT_EQ(form_.File2->Folder(), PathOf("sub"));
-  EXPECT_EQ(form_.File2->Items(), std::vector<std::string>{"inside.txt"});
+  EXPECT_EQ(Listed(form_.File2->Items()), std::vector<std::string>{"inside.txt"});
   EXPECT_EQ(form_.Text12->Text(), PathOf("sub") + "/");
   TypeMemo("still here");
   Click(kSave);

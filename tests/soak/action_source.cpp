@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "tests/soak/control_state.h"
+#include "tests/support/listed.h"
 #include "tools/varneth-script/driver.h"
 
 namespace varneth::soak {
@@ -103,8 +104,8 @@ int ActionSource::Below(std::size_t count) {
   return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, count - 1)(random_));
 }
 
-template <class T>
-const T& ActionSource::Choose(const std::vector<T>& among) {
+template <class Among>
+decltype(auto) ActionSource::Choose(const Among& among) {
   return among[static_cast<std::size_t>(Below(among.size()))];
 }
 
@@ -173,7 +174,7 @@ std::string ActionSource::Fresh() {
       case Kind::Load:
         if (!form_.File1->Items().empty()) {
           queued_.push_back("click Command3 1");
-          return "pickfile File1 " + Choose(form_.File1->Items());
+          return "pickfile File1 " + std::string(Choose(form_.File1->Items()));
         }
         return "click Command3 1";
       case Kind::TypeName:

@@ -57,8 +57,8 @@ class ActionSource {
   std::string NumberText();
   std::string AnyText();
   std::string FileName();
-  template <class T>
-  const T& Choose(const std::vector<T>& among);
+  template <class Among>
+  decltype(auto) Choose(const Among& among);
   int Below(std::size_t count);
 
   const sheet::Form1& form_;

@@ -18,9 +18,9 @@ constexpr int kColumnsTop = 480;    // the top bar lies above
 constexpr int kPanelLeft = 9000;    // the workspace panel lies right of it
 
 // A list's entries, each ended by a separator no entry holds.
-std::string Joined(const std::vector<std::string>& entries) {
+std::string Joined(const std::vector<std::string_view>& entries) {
   std::string text;
-  for (const std::string& entry : entries) (text += entry) += '\x1f';
+  for (const std::string_view entry : entries) (text += entry) += '\x1f';
   return text;
 }
 
@@ -49,7 +49,7 @@ std::string StateOf(const toolkit::Control& control) {
   if (control.GetKind() == Kind::FileList) {
     state += ' ' + static_cast<const toolkit::FileList&>(control).Folder();
   }
-  if (const std::vector<std::string>* entries = toolkit::EntriesOf(control)) {
+  if (const auto entries = toolkit::EntriesOf(control)) {
     state += ' ' + Joined(*entries);
   }
   return state;

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/listed.h"
+
 namespace varneth::toolkit {
 namespace {
 
@@ -38,7 +40,7 @@ TEST_F(FileListsTest, FileListShowsMatchingFilesInNameOrder) {
   FileList list("File1", 0);
   list.SetPattern("*.ary");
   ASSERT_TRUE(list.SetFolder(root));
-  EXPECT_EQ(list.Items(), (std::vector<std::string>{"a.ary", "b.ary", "テスト.ary"}));
+  EXPECT_EQ(Listed(list.Items()), (std::vector<std::string>{"a.ary", "b.ary", "テスト.ary"}));
   EXPECT_EQ(list.FileName(), "");
 }
 
@@ -55,7 +57,7 @@ TEST_F(FileListsTest, ListsFilesAndLinksToThemOfEitherCaseButNothingElse) {
   FileList list("File1", 0);
   list.SetPattern("*.ary");
   ASSERT_TRUE(list.SetFolder(root));
-  EXPECT_EQ(list.Items(),
+  EXPECT_EQ(Listed(list.Items()),
             (std::vector<std::string>{"CHAR.ARY", "a.ary", "b.ary", "link.ary", "テスト.ary"}));
   DirList dirs("Dir1", 0);
   ASSERT_TRUE(dirs.SetPath(root));

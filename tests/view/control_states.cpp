@@ -29,15 +29,16 @@ QString Entry(const QListView& list, int row) {
   return list.model()->index(row, 0).data().toString();
 }
 
-std::string Joined(const std::vector<std::string>& items) {
+template <class Items>
+std::string Joined(const Items& items) {
   std::string out;
-  for (const std::string& item : items) out += item + "|";
+  for (const auto& item : items) (out += item) += "|";
   return out;
 }
 
 template <class List>
 std::string ListState(const List& list) {
-  return Joined(list.Items()) + " @" + std::to_string(list.ListIndex());
+  return Joined(*toolkit::EntriesOf(list)) + " @" + std::to_string(list.ListIndex());
 }
 
 // What the model shows, in the form the widget side below is read into.

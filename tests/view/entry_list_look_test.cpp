@@ -3,8 +3,8 @@
 
 // The file lists draw exactly as Qt's own item list draws the same names, though they lay out
 // only the rows on screen: the row heights (a name in another face may be taller), the widest
-// name (a horizontal scroll bar and its range), kerning, trailing spaces, marks and names
-// shown decoded.
+// name (a horizontal scroll bar and its range), kerning, names that share their starts,
+// trailing spaces, marks and names shown decoded.
 
 #include <gtest/gtest.h>
 
@@ -39,6 +39,9 @@ TEST(EntryListLook, DrawsAsQtsItemListDrawsTheSameNames) {
        {"a.ary", "a name far wider than the list can show at once, with a scroll bar.ary"},
        0},
       {"pairs a face kerns", {"AVATAR To Wa.ary", "LTA VAW.ary", "ffi fl.ary"}, -1},
+      {"names sharing their starts, one with a control character",
+       {"AVA.ary", "AVAT\x01.ary", "AVATAR To.ary", "AVAV.ary", "AV\xC3\xA9.ary"},
+       2},
       {"trailing spaces, widest by them", {"wide name            ", "wider name xx"}, 1},
       {"Japanese and half-width kana", {"テスト.ary", "ﾃｽﾄ 全角　空白.ary", "表示.txt"}, 2},
       {"another face, another height", {"a.ary", "한국어 이름.txt", "emoji 😀.txt", "z.ary"}, 3},
@@ -70,7 +73,7 @@ TEST(EntryListLook, DrawsAsQtsItemListDrawsTheSameNames) {
       const auto looksAsQtsList = [&] {
         QListWidget reference(&window);
         Place(reference, list);
-        for (const std::string& item : list.Items()) {
+        for (const std::string_view item : list.Items()) {
           reference.addItem(toolkit::Q(toolkit::ShownName(item)));
         }
         reference.setCurrentRow(list.ListIndex());

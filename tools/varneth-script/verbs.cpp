@@ -123,7 +123,7 @@ Result PickFile(const Call& call) {
   const std::string shownForm = UpperHexEscapes(file);
   const auto shown =
       std::find_if(list.Items().begin(), list.Items().end(),
-                   [&](const std::string& item) { return toolkit::ShownName(item) == shownForm; });
+                   [&](std::string_view item) { return toolkit::ShownName(item) == shownForm; });
   if (!list.UserPick(shown == list.Items().end() ? file : std::string(*shown))) {
     return ScriptError{"no file " + file + " in " + c->Name()};
   }
@@ -161,8 +161,8 @@ Result AccessibleName(const Call& call) {
 Result List(const Call& call) {
   Target t;
   if (Result error = Resolve(call, t)) return error;
-  const std::vector<std::string>* entries = toolkit::EntriesOf(*t.control);
-  if (entries == nullptr) return ScriptError{"not a list: " + t.label};
+  const std::optional<std::vector<std::string_view>> entries = toolkit::EntriesOf(*t.control);
+  if (!entries) return ScriptError{"not a list: " + t.label};
   for (std::size_t k = 0; k < entries->size(); ++k) {
     call.out << t.label << '[' << convert::NumberToText(static_cast<double>(k))
              << "]=" << Escape(toolkit::ShownName((*entries)[k])) << '\n';

@@ -5,8 +5,8 @@
 
 namespace varneth::view {
 
-EntryModel::EntryModel(ShownRow shown, QObject* parent)
-    : QAbstractListModel(parent), shown_(std::move(shown)) {}
+EntryModel::EntryModel(ShownRow shown, RowBytes bytes, QObject* parent)
+    : QAbstractListModel(parent), shown_(std::move(shown)), bytes_(std::move(bytes)) {}
 
 void EntryModel::Reset(int rows) {
   beginResetModel();
@@ -19,6 +19,13 @@ void EntryModel::Extend(int rows) {
   beginInsertRows(QModelIndex(), rows_, rows - 1);
   rows_ = rows;
   endInsertRows();
+}
+
+// Asked for every row whenever the view lays out its rows: without the virtual calls of the
+// general one.
+QModelIndex EntryModel::index(int row, int column, const QModelIndex& parent) const {
+  const bool listed = row >= 0 && row < rows_ && column == 0 && !parent.isValid();
+  return listed ? createIndex(row, column) : QModelIndex();
 }
 
 int EntryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }

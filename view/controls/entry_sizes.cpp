@@ -4,6 +4,7 @@
 #include "view/controls/entry_sizes.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "view/controls/entry_model.h"
 
@@ -59,6 +60,40 @@ qreal PlainWidths::Width(const QString& text) {
   return width;
 }
 
+qreal PlainWidths::Step(char32_t previous, char32_t c) {
+  const qreal advance = Advance(c);
+  return advance < 0 ? kNotPlain : advance + (previous != 0 ? Kerning(previous, c) : 0);
+}
+
+qreal PlainWidths::Width(std::string_view ascii) {
+  // The sum as the text's above, each step of it computed once per pair of characters. Names
+  // come sorted, and one shares its start with the name before: the sum over that start is
+  // the same sum in the same order, taken as it was.
+  if (sums_.size() <= ascii.size()) {
+    summed_.resize(ascii.size());
+    sums_.resize(ascii.size() + 1);
+  }
+  std::size_t at = 0;
+  const std::size_t shared = std::min(known_, ascii.size());
+  while (at < shared && ascii[at] == summed_[at]) ++at;
+  known_ = at;
+  qreal width = sums_[at];
+  char32_t previous = at > 0 ? static_cast<unsigned char>(ascii[at - 1]) : 0;
+  for (; at < ascii.size(); ++at) {
+    const char32_t c = static_cast<unsigned char>(ascii[at]);
+    if (c >= kAscii) return -1;
+    qreal& step = asciiSteps_[previous * kAscii + c];
+    if (step == kUnknown) step = Step(previous, c);
+    if (step == kNotPlain) return -1;
+    width += step;
+    summed_[at] = ascii[at];
+    sums_[at + 1] = width;
+    known_ = at + 1;
+    previous = c;
+  }
+  return width;
+}
+
 void EntryDelegate::Measure(const QStyleOptionViewItem& option, const EntryModel& model,
                             int first) {
   if (first == 0) {
@@ -70,7 +105,10 @@ void EntryDelegate::Measure(const QStyleOptionViewItem& option, const EntryModel
   int widestRow = -1;
   std::vector<std::pair<int, QSize>> laidOut;
   for (int row = first; row < model.Rows(); ++row) {
-    const qreal width = widths.Width(model.Shown(row));
+    // A name with other bytes is measured again as the text it shows.
+    const std::optional<std::string_view> bytes = model.Bytes(row);
+    qreal width = bytes ? widths.Width(*bytes) : -1;
+    if (width < 0) width = widths.Width(model.Shown(row));
     if (width < 0) {
       laidOut.emplace_back(row, QStyledItemDelegate::sizeHint(option, model.index(row)));
     } else if (width > widest_) {

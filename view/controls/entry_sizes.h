@@ -10,6 +10,9 @@
 // a view of uniform rows, which lays out none at all.
 
 #include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,18 +31,30 @@ class PlainWidths {
   explicit PlainWidths(const QFont& font) : metrics_(font) {}
   // Negative where a character is no plain one of the face.
   qreal Width(const QString& text);
+  // The same for a name's bytes, read as they are; negative also where a byte is not ASCII.
+  // Most names are ASCII, and making a text of each would cost more than measuring it.
+  qreal Width(std::string_view ascii);
 
  private:
   qreal Advance(char32_t c);
   qreal Kerning(char32_t a, char32_t b);
+  // What an ASCII character adds after another (after none: 0), or kNotPlain.
+  qreal Step(char32_t previous, char32_t c);
 
   static constexpr char32_t kAscii = 128;
   static constexpr qreal kUnknown = -2;  // not measured yet
+  static constexpr qreal kNotPlain = -std::numeric_limits<qreal>::infinity();
 
   QFontMetricsF metrics_;
   // ASCII, which most names are, in tables; the rest looked up.
   std::vector<qreal> asciiAdvances_ = std::vector<qreal>(kAscii, kUnknown);
   std::vector<qreal> asciiKernings_ = std::vector<qreal>(kAscii * kAscii, kUnknown);
+  std::vector<qreal> asciiSteps_ = std::vector<qreal>(kAscii * kAscii, kUnknown);
+  // The start of the last name that has been summed (its first known_ bytes), and the sum
+  // after each of them (the first: after none, 0).
+  std::string summed_;
+  std::vector<qreal> sums_{0};
+  std::size_t known_ = 0;
   std::unordered_map<char32_t, qreal> advances_;
   std::unordered_map<std::uint64_t, qreal> kernings_;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -142,9 +143,9 @@ class DropDown final : public QComboBox {
 // as Qt's item delegate sizes them, and only those on screen are laid out.
 class EntryList : public QListView {
  public:
-  EntryList(EntryModel::ShownRow shown, QWidget* parent)
+  EntryList(EntryModel::ShownRow shown, EntryModel::RowBytes bytes, QWidget* parent)
       : QListView(parent),
-        model_(new EntryModel(std::move(shown), this)),
+        model_(new EntryModel(std::move(shown), std::move(bytes), this)),
         delegate_(new EntryDelegate(this)) {
     setModel(model_);
     setItemDelegate(delegate_);
@@ -225,7 +226,7 @@ class FileListWidget final : public EntryList {
  public:
   FileListWidget(toolkit::FileList& list, QWidget* parent)
       : EntryList([&list](int row) { return Q(toolkit::ShownName(list.Items()[Index(row)])); },
-                  parent),
+                  [&list](int row) { return list.Items()[Index(row)]; }, parent),
         list_(list) {
     Place(*this, list);
     list.SetObserver([this] { Push(); });
@@ -287,7 +288,7 @@ class FileListWidget final : public EntryList {
 class DirListWidget final : public EntryList {
  public:
   DirListWidget(toolkit::DirList& list, QWidget* parent)
-      : EntryList([this](int row) { return Shown(row); }, parent), list_(list) {
+      : EntryList([this](int row) { return Shown(row); }, nullptr, parent), list_(list) {
     Place(*this, list);
     list.SetObserver([this] { Push(); });
     Push();
