@@ -15,13 +15,18 @@ bash "$here/scripts/format-check.sh"
 # Every file says its licence: an SPDX header, or .reuse/dep5 for a file that cannot carry one.
 reuse --root "$here" lint --quiet || { reuse --root "$here" lint | sed '/^# SUMMARY/,$d'; exit 1; }
 
+# Where ccache is installed, it takes the paths relative to the clone, so that a fresh clone
+# finds what an earlier clone compiled; the builds map the clone's folder out of what they
+# make.
+export CCACHE_BASEDIR=$here
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_WERROR=ON \
   -DVARNETH_DEBIAN_FLAGS=ON -DCMAKE_INSTALL_BINDIR=games -DVARNETH_BUILD_TESTS=ON \
   -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 # The sanitizers' build at -O1, as AddressSanitizer's authors advise: its tests take a
 # quarter of the time they take at -O0, with every check in place.
 cmake -S "$here" -B "$here/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNETH_WERROR=ON \
-  -DVARNETH_SANITIZE=ON -DVARNETH_BUILD_GUI=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" >/dev/null
+  -DVARNETH_SANITIZE=ON -DVARNETH_BUILD_GUI=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+  "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$here=." >/dev/null
 
 # The parts run side by side, each in its own process group so that a stop ends it: the
 # sanitizer build and its tests from the start, beside the normal build; once that is built,

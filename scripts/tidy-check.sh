@@ -34,7 +34,14 @@ sed -e 's# -include [^ ]*/cmake_pch\.hxx##g' -e 's# -Winvalid-pch##g' -e 's# -We
 awk -F'"' '$2 == "command" { command = $4 } $2 == "file" { print $4 "\t" command }' \
   "$work/compile_commands.json" | sort >"$work/commands"
 
-ninja -C "$build" -t deps >"$work/deps"
+# The deps name a file as the compiler was given it: relative to the build folder where ccache
+# makes the paths relative (the test command's builds); here every name is made absolute.
+ninja -C "$build" -t deps >"$work/raw-deps"
+awk '/^    [^/]/ { print $1 }' "$work/raw-deps" | sort -u >"$work/relative"
+(cd "$build" && xargs -r -d '\n' realpath -m -s -- <"$work/relative") | paste "$work/relative" - \
+  >"$work/absolute"
+awk 'FILENAME == ARGV[1] { absolute[$1] = $2; next }
+     /^    [^/]/ { $0 = "    " absolute[$1] } { print }' "$work/absolute" "$work/raw-deps" >"$work/deps"
 awk '/^    /{ print $1 }' "$work/deps" | sort -u | xargs -d '\n' sha256sum >"$work/hashes"
 settings=$( (clang-tidy-14 --version; cat "$here/.clang-tidy") | sha256sum)
 # One line a source of the repository (not the build's own, such as its precompiled headers'):
