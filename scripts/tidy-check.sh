@@ -56,7 +56,7 @@ awk 'NR == FNR { hash[$2] = $1; next }
 : >"$work/todo"
 : >"$work/known"
 if ! $all && [ -e "$committed" ]; then
-  grep -v '^#' "$committed" | cut -d' ' -f1 >"$work/known"
+  { grep -v '^#' "$committed" || true; } | cut -d' ' -f1 >"$work/known"
 fi
 while IFS=$'\t' read -r source hashes command; do
   command=${command//"$build"/BUILD}
@@ -90,7 +90,14 @@ find "$clean" -type f -printf '%f\n' | sort | comm -23 - <(cut -d' ' -f1 "$work/
   sed "s#^#$clean/#" | xargs -r rm -f
 echo "clang-tidy: $(wc -l <"$work/todo") of $(wc -l <"$work/inputs") sources checked"
 if $all && [ "$status" -eq 0 ]; then
-  { sed -n '1,/^# ---$/p' "$committed"; sort -k2 "$work/keys"; } >"$work/committed"
+  cat >"$work/committed" <<'EOF'
+# SPDX-FileCopyrightText: 2026 The Varneth developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The keys of the sources that the last whole tidy check found clean, one a line with its
+# source; scripts/tidy-check.sh skips a source whose key is here. Written by
+# `bash scripts/tidy-check.sh --all build`; commit it with the tree it checked.
+EOF
+  sort -k2 "$work/keys" >>"$work/committed"
   mv "$work/committed" "$committed"
   echo "clang-tidy: every source clean; their keys are in .tidy-clean"
 fi
