@@ -111,58 +111,66 @@ int KillsPerCase() {
   return kills != nullptr ? std::atoi(kills) : 3;
 }
 
-TEST_F(KilledSaveTest, RandomKillsLeaveTheUsersFilesWholeAndNothingElse) {
-  struct Case {
-    std::string name;
-    std::string target;
-    std::size_t size;
-    bool hardLinked;  // written in place, after a journal
-  };
-  const std::vector<Case> cases = {
-      {"a 20 MB memo", "text.txt", std::size_t{20} << 20, false},
-      {"a character file", "char.ary", 600, false},
-      {"a hard-linked 20 MB memo", "text.txt", std::size_t{20} << 20, true},
-      {"a hard-linked character file", "char.ary", 600, true},
-  };
-  std::mt19937 random(20270101);
+// Each case is a test of its own, so that ctest runs them side by side.
+struct KilledCase {
+  std::string label;  // the test's name
+  std::string name;
+  std::string target;
+  std::size_t size;
+  bool hardLinked;  // written in place, after a journal
+  unsigned seed;    // of the kills' moments
+};
+void PrintTo(const KilledCase& c, std::ostream* out) { *out << c.name; }
+
+class RandomKillTest : public KilledSaveTest, public ::testing::WithParamInterface<KilledCase> {};
+
+TEST_P(RandomKillTest, LeavesTheUsersFilesWholeAndNothingElse) {
+  const KilledCase& c = GetParam();
+  std::mt19937 random(c.seed);
   const std::string writer = VARNETH_SAVE_FILE;
-  for (const Case& c : cases) {
-    std::filesystem::remove_all(Home());
-    std::filesystem::create_directory(Home());
-    const Contents contents = ContentsOf(c.size);
-    Lay(c.target, contents.old, c.hardLinked);
-    const std::string target = Home() + "/" + c.target;
-    const std::string sources[] = {Source(contents.first, "first"),
-                                   Source(contents.second, "second")};
-    // One save unkilled sets the span over which the kills fall.
-    const auto begun = std::chrono::steady_clock::now();
-    ASSERT_EQ(WaitFor(Start({writer, target, sources[0]})), 0) << c.name;
-    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - begun);
-    int killed = 0, leftBehind = 0, journals = 0, torn = 0;
-    for (int k = 0; k < KillsPerCase(); ++k) {
-      const pid_t child = Start({writer, target, sources[k % 2]});
-      // Past the span too: a save may take longer than the one measured, and its last steps
-      // (the in-place write after the journal) are short.
-      std::uniform_int_distribution<long> moment(0, span.count() * 3 / 2);
-      const long wait = moment(random);
-      const timespec pause{wait / 1000000, (wait % 1000000) * 1000};
-      ::nanosleep(&pause, nullptr);
-      ::kill(child, SIGKILL);
-      const int status = WaitFor(child);
-      if (WIFSIGNALED(status)) ++killed;
-      leftBehind +=
-          static_cast<int>(Names(Home()).size() - UserFiles(c.target, c.hardLinked).size());
-      journals += static_cast<int>(Names(state_.Path()).size());
-      if (!Whole(Get(target), contents)) ++torn;
-      FinishInterruptedSaves(Home());
-      ExpectWhole(c.target, c.hardLinked, contents, c.name + ", kill " + std::to_string(k));
-    }
-    std::cout << c.name << ": " << KillsPerCase() << " kills over " << span.count() << " us, "
-              << killed << " killed before the save ended, " << leftBehind << " files, " << journals
-              << " journals and " << torn << " torn files left before the start\n";
+  const Contents contents = ContentsOf(c.size);
+  Lay(c.target, contents.old, c.hardLinked);
+  const std::string target = Home() + "/" + c.target;
+  const std::string sources[] = {Source(contents.first, "first"),
+                                 Source(contents.second, "second")};
+  // One save unkilled sets the span over which the kills fall.
+  const auto begun = std::chrono::steady_clock::now();
+  ASSERT_EQ(WaitFor(Start({writer, target, sources[0]})), 0) << c.name;
+  const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - begun);
+  int killed = 0, leftBehind = 0, journals = 0, torn = 0;
+  for (int k = 0; k < KillsPerCase(); ++k) {
+    const pid_t child = Start({writer, target, sources[k % 2]});
+    // Past the span too: a save may take longer than the one measured, and its last steps
+    // (the in-place write after the journal) are short.
+    std::uniform_int_distribution<long> moment(0, span.count() * 3 / 2);
+    const long wait = moment(random);
+    const timespec pause{wait / 1000000, (wait % 1000000) * 1000};
+    ::nanosleep(&pause, nullptr);
+    ::kill(child, SIGKILL);
+    const int status = WaitFor(child);
+    if (WIFSIGNALED(status)) ++killed;
+    leftBehind += static_cast<int>(Names(Home()).size() - UserFiles(c.target, c.hardLinked).size());
+    journals += static_cast<int>(Names(state_.Path()).size());
+    if (!Whole(Get(target), contents)) ++torn;
+    FinishInterruptedSaves(Home());
+    ExpectWhole(c.target, c.hardLinked, contents, c.name + ", kill " + std::to_string(k));
   }
+  std::cout << c.name << ": " << KillsPerCase() << " kills over " << span.count() << " us, "
+            << killed << " killed before the save ended, " << leftBehind << " files, " << journals
+            << " journals and " << torn << " torn files left before the start\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, RandomKillTest,
+    ::testing::Values(
+        KilledCase{"Memo", "a 20 MB memo", "text.txt", std::size_t{20} << 20, false, 20270101},
+        KilledCase{"CharacterFile", "a character file", "char.ary", 600, false, 20270102},
+        KilledCase{"HardLinkedMemo", "a hard-linked 20 MB memo", "text.txt", std::size_t{20} << 20,
+                   true, 20270103},
+        KilledCase{"HardLinkedCharacterFile", "a hard-linked character file", "char.ary", 600, true,
+                   20270104}),
+    [](const auto& test) { return test.param.label; });
 
 // strace stops the writer at the n-th call of one system call, with a kill or an error.
 bool StraceRuns() { return std::system("strace -V >/dev/null 2>&1") == 0; }
@@ -186,7 +194,17 @@ bool StoppedAt(const std::string& traced, const std::string& call) {
   return false;
 }
 
-class EveryStepTest : public KilledSaveTest {
+// Each case is a test of its own, so that ctest runs them side by side.
+struct StepCase {
+  std::string label;  // the test's name
+  std::string name;
+  bool hardLinked;
+  std::string action;   // what strace does at the call
+  bool noUnnamedFiles;  // the file system keeps no unnamed file: temporary names
+};
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
+
+class EveryStepTest : public KilledSaveTest, public ::testing::WithParamInterface<StepCase> {
  protected:
   // Runs the writer once under strace with the injections; what strace logged.
   std::string SaveTraced(const std::vector<std::string>& injections, const std::string& source) {
@@ -207,71 +225,69 @@ class EveryStepTest : public KilledSaveTest {
   const std::string log_ = PathOf("strace.log");
 };
 
-TEST_F(EveryStepTest, AKillOrAFailureAtEveryStepLeavesTheFileWhole) {
+TEST_P(EveryStepTest, AKillOrAFailureLeavesTheFileWhole) {
   if (!StraceRuns()) GTEST_SKIP() << "strace is not installed";
   // The sanitizers' leak check cannot stop a process that strace traces.
   const varneth::testing::ScopedVariable sanitizer("ASAN_OPTIONS", "detect_leaks=0");
-  struct Case {
-    std::string name;
-    bool hardLinked;
-    std::string action;   // what strace does at the call
-    bool noUnnamedFiles;  // the file system keeps no unnamed file: temporary names
-  };
-  const std::vector<Case> cases = {
-      {"in place, killed", true, "signal=SIGKILL", false},
-      {"in place, failing", true, "error=EIO", false},
-      {"through a new file, killed", false, "signal=SIGKILL", false},
-      {"through a new file, failing", false, "error=EIO", false},
-      {"under a temporary name, killed", false, "signal=SIGKILL", true},
-      {"under a temporary name, failing", false, "error=EIO", true},
-  };
+  const StepCase& c = GetParam();
   const Contents contents = ContentsOf(600);
-  for (const Case& c : cases) {
-    std::vector<std::string> calls = {"pwrite64", "ftruncate", "fsync",     "close",  "linkat",
-                                      "rename",   "renameat",  "renameat2", "unlink", "unlinkat"};
-    std::vector<std::string> always;
-    if (c.noUnnamedFiles) {
+  std::vector<std::string> calls = {"pwrite64", "ftruncate", "fsync",     "close",  "linkat",
+                                    "rename",   "renameat",  "renameat2", "unlink", "unlinkat"};
+  std::vector<std::string> always;
+  if (c.noUnnamedFiles) {
+    Lay("char.ary", contents.old, c.hardLinked);
+    const int open = UnnamedFileOpen(Source(contents.first, "new"));
+    ASSERT_GT(open, 0) << c.name;
+    always.push_back("inject=openat:error=EOPNOTSUPP:when=" + std::to_string(open));
+  } else {
+    calls.push_back("openat");
+  }
+  int steps = 0, leftBehind = 0, torn = 0;
+  for (const std::string& call : calls) {
+    for (int n = 1;; ++n) {
+      std::filesystem::remove_all(Home());
+      std::filesystem::create_directory(Home());
       Lay("char.ary", contents.old, c.hardLinked);
-      const int open = UnnamedFileOpen(Source(contents.first, "new"));
-      ASSERT_GT(open, 0) << c.name;
-      always.push_back("inject=openat:error=EOPNOTSUPP:when=" + std::to_string(open));
-    } else {
-      calls.push_back("openat");
-    }
-    int steps = 0, leftBehind = 0, torn = 0;
-    for (const std::string& call : calls) {
-      for (int n = 1;; ++n) {
-        std::filesystem::remove_all(Home());
-        std::filesystem::create_directory(Home());
-        Lay("char.ary", contents.old, c.hardLinked);
-        const std::string source = Source(n % 2 == 0 ? contents.first : contents.second, "new");
-        std::vector<std::string> injections = always;
-        injections.push_back("inject=" + call + ":" + c.action + ":when=" + std::to_string(n));
-        const std::string traced = SaveTraced(injections, source);
-        const bool injected = StoppedAt(traced, call);
-        leftBehind +=
-            static_cast<int>(Names(Home()).size() - UserFiles("char.ary", c.hardLinked).size());
-        if (!Whole(Get(Home() + "/char.ary"), contents)) ++torn;
-        FinishInterruptedSaves(Home());
-        ExpectWhole("char.ary", c.hardLinked, contents,
-                    c.name + " at " + call + " #" + std::to_string(n));
-        if (!injected) break;
-        ++steps;
-      }
-    }
-    std::cout << c.name << ": " << steps << " steps, " << leftBehind << " files and " << torn
-              << " torn files left before the start\n";
-    EXPECT_GT(steps, 5) << c.name;
-    // A kill between the write and the truncate tears the file, and the start mends it.
-    if (c.hardLinked && c.action == "signal=SIGKILL") {
-      EXPECT_GT(torn, 0) << c.name;
-    }
-    // Named temporary files are what a kill leaves there, and the start clears them.
-    if (c.noUnnamedFiles && c.action == "signal=SIGKILL") {
-      EXPECT_GT(leftBehind, 0) << c.name;
+      const std::string source = Source(n % 2 == 0 ? contents.first : contents.second, "new");
+      std::vector<std::string> injections = always;
+      injections.push_back("inject=" + call + ":" + c.action + ":when=" + std::to_string(n));
+      const std::string traced = SaveTraced(injections, source);
+      const bool injected = StoppedAt(traced, call);
+      leftBehind +=
+          static_cast<int>(Names(Home()).size() - UserFiles("char.ary", c.hardLinked).size());
+      if (!Whole(Get(Home() + "/char.ary"), contents)) ++torn;
+      FinishInterruptedSaves(Home());
+      ExpectWhole("char.ary", c.hardLinked, contents,
+                  c.name + " at " + call + " #" + std::to_string(n));
+      if (!injected) break;
+      ++steps;
     }
   }
+  std::cout << c.name << ": " << steps << " steps, " << leftBehind << " files and " << torn
+            << " torn files left before the start\n";
+  EXPECT_GT(steps, 5) << c.name;
+  // A kill between the write and the truncate tears the file, and the start mends it.
+  if (c.hardLinked && c.action == "signal=SIGKILL") {
+    EXPECT_GT(torn, 0) << c.name;
+  }
+  // Named temporary files are what a kill leaves there, and the start clears them.
+  if (c.noUnnamedFiles && c.action == "signal=SIGKILL") {
+    EXPECT_GT(leftBehind, 0) << c.name;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, EveryStepTest,
+    ::testing::Values(
+        StepCase{"InPlaceKilled", "in place, killed", true, "signal=SIGKILL", false},
+        StepCase{"InPlaceFailing", "in place, failing", true, "error=EIO", false},
+        StepCase{"NewFileKilled", "through a new file, killed", false, "signal=SIGKILL", false},
+        StepCase{"NewFileFailing", "through a new file, failing", false, "error=EIO", false},
+        StepCase{"TemporaryNameKilled", "under a temporary name, killed", false, "signal=SIGKILL",
+                 true},
+        StepCase{"TemporaryNameFailing", "under a temporary name, failing", false, "error=EIO",
+                 true}),
+    [](const auto& test) { return test.param.label; });
 
 }  // namespace
 }  // namespace varneth::fileio

@@ -34,8 +34,15 @@ namespace {
 using sheet::Edition;
 
 constexpr int kActionsPerEdition = VARNETH_SOAK_ACTIONS;
-constexpr int kParts = 4;  // separate tests, so that ctest runs them side by side
+constexpr int kParts = 20;  // separate tests, so that ctest runs them side by side
 constexpr int kActionsPerEpisode = 500;
+constexpr int kEpisodes = kActionsPerEdition / kActionsPerEpisode;  // an edition's
+// The episodes' seeds lie in blocks a thousand apart, so that the seed a fault was once found
+// with names the same episode however the episodes are split into parts.
+constexpr int kSeedBlocks = 4;
+static_assert(kEpisodes % kParts == 0 && kEpisodes % kSeedBlocks == 0 &&
+                  kEpisodes * kActionsPerEpisode == kActionsPerEdition,
+              "the actions split into whole episodes and the episodes into whole parts");
 constexpr std::uint64_t kSeed = 20240607;
 constexpr int kSampleEvery = 50;  // actions between two copy-column and share-code checks
 constexpr int kWhatIfEvery = VARNETH_SOAK_WHATIF_EVERY;  // actions between two what-if checks
@@ -104,12 +111,12 @@ TEST_P(Soak, EveryActionKeepsEveryInvariant) {
   const std::string log = "soak_" + NameOf(GetParam()) + ".script";
   std::cout << "the running episode's actions are in " << std::filesystem::absolute(log).string()
             << " until it ends\n";
-  constexpr int kEpisodes = kActionsPerEdition / kParts / kActionsPerEpisode;
-  static_assert(kEpisodes * kParts * kActionsPerEpisode == kActionsPerEdition,
-                "the actions split into whole episodes");
-  for (int episode = 0; episode < kEpisodes; ++episode) {
-    const std::uint64_t seed = kSeed + static_cast<std::uint64_t>(1000 * part + episode) +
-                               (edition == Edition::Compact ? 500 : 0);
+  constexpr int kPerPart = kEpisodes / kParts;
+  for (int episode = part * kPerPart; episode < (part + 1) * kPerPart; ++episode) {
+    constexpr int kPerBlock = kEpisodes / kSeedBlocks;
+    const std::uint64_t seed =
+        kSeed + static_cast<std::uint64_t>(1000 * (episode / kPerBlock) + episode % kPerBlock) +
+        (edition == Edition::Compact ? 500 : 0);
     SoakForm soak(edition);
     ActionSource source(soak.Form(), soak.Controls(), seed);
     Script script(log, edition, seed);
