@@ -58,7 +58,8 @@ row() {  # file, caption
       caption, m1, m2, m3, m2 / fm, p1, p2, p3, p2 / fp, k1 / 1024, k2 / 1024, k3 / 1024, k2 / fk
   }'
 }
-echo "$runs rounds in turn, load average $(cut -d' ' -f1-3 /proc/loadavg); minimum / median / maximum (median / the floor window's)"
+echo "$(date -u +%Y-%m-%d), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)," \
+  "$runs rounds in turn: minimum / median / maximum (median / the floor window's)"
 echo
 echo "| | start to window mapped | to first paint | peak memory |"
 echo "|---|---|---|---|"
@@ -70,8 +71,8 @@ echo
 set -- $(spread "$work/planner" 2) $(spread "$work/planner" 3) \
   $(spread "$work/floor" 2) $(spread "$work/floor" 3)
 awk -v pp="$2" -v pk="$5" -v fp="$8" -v fk="${11}" 'BEGIN {
-  printf "first paint %.2f × the floor window (target <= 1.35 ×): %s\n", pp / fp,
+  printf "- first paint %.2f × the floor window (target <= 1.35 ×): %s\n", pp / fp,
     pp <= 1.35 * fp ? "met" : "MISSED"
-  printf "peak memory %.2f × the floor window (target <= 1.12 ×): %s\n", pk / fk,
+  printf "- peak memory %.2f × the floor window (target <= 1.12 ×): %s\n", pk / fk,
     pk <= 1.12 * fk ? "met" : "MISSED"
 }'
