@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -13,28 +14,37 @@
 
 namespace varneth::apps {
 
+namespace {
+
+// One picture of the icon as the build wrote it; a null image where the resource is not one.
+// Its packed bytes are unpacked only while the picture is made, so that no more is held at a
+// time than when a PNG is read.
+QImage Picture(const QString& path) {
+  const QByteArray picture = QResource(path).uncompressedData();
+  WindowIconPixels header{};
+  if (picture.size() < static_cast<qsizetype>(sizeof header)) return {};
+  std::memcpy(&header, picture.constData(), sizeof header);
+  if (header.width <= 0 || header.height <= 0 || header.format <= QImage::Format_Invalid ||
+      header.format >= QImage::NImageFormats) {
+    return {};
+  }
+  QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
+  const qsizetype rows = image.sizeInBytes();
+  if (image.bytesPerLine() != header.bytesPerLine ||
+      picture.size() != static_cast<qsizetype>(sizeof header) + rows) {
+    return {};
+  }
+  std::memcpy(image.bits(), picture.constData() + sizeof header, static_cast<std::size_t>(rows));
+  return image;
+}
+
+}  // namespace
+
 QIcon WindowIcon() {
   QIcon icon;
   for (const QFileInfo& size : QDir(QStringLiteral(":/window-icon")).entryInfoList()) {
-    const QResource picture(size.filePath());
-    WindowIconPixels header{};
-    if (picture.compressionAlgorithm() != QResource::NoCompression ||
-        picture.size() < static_cast<qint64>(sizeof header))
-      continue;
-    std::memcpy(&header, picture.data(), sizeof header);
-    if (header.width <= 0 || header.height <= 0 || header.format <= QImage::Format_Invalid ||
-        header.format >= QImage::NImageFormats) {
-      continue;
-    }
-    // Copied into an image of its own: the resource's bytes need not be aligned as rows are.
-    QImage image(header.width, header.height, static_cast<QImage::Format>(header.format));
-    const qint64 rows = image.sizeInBytes();
-    if (image.bytesPerLine() != header.bytesPerLine ||
-        picture.size() != static_cast<qint64>(sizeof header) + rows) {
-      continue;
-    }
-    std::memcpy(image.bits(), picture.data() + sizeof header, static_cast<std::size_t>(rows));
-    icon.addPixmap(QPixmap::fromImage(image));
+    const QImage picture = Picture(size.filePath());
+    if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
   }
   return icon;
 }
