@@ -13,13 +13,12 @@
 #include <QByteArray>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFileInfo>
-#include <QIcon>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include "apps/large_blocks.h"
+#include "apps/window_icon.h"
 #include "cli/command_line.h"
 #include "cli/language.h"
 #include "cli/start_folder.h"
@@ -92,10 +91,7 @@ int RunPlanner(int argc, char** argv, const Program& program) {
   // Matches the window to its desktop entry (icon, name) under any window system.
   QGuiApplication::setDesktopFileName(QString::fromUtf8(program.applicationId));
   // The window's own icon, at every size the program carries, whether installed or not.
-  QIcon icon;
-  for (const QFileInfo& size : QDir(QStringLiteral(":/window-icon")).entryInfoList())
-    icon.addFile(size.filePath());
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(WindowIcon());
   view::InstallWindowLook();
   cli::InstallTranslations(view::WindowLanguage(settings));
   sheet::Form1 form(program.edition, folder, workingNames.get());

@@ -1,21 +1,25 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Varneth developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of Varneth3 against an empty Qt window of the same size, side by side in one run
-# under one Xvfb: from the moment before the process starts to its window being mapped and to
-# its first picture reaching the X server, and the peak resident memory, each program run in
-# turn so both meet the same machine state. Prints the medians and their ratios.
-#   bench/startup.sh [build-folder] [runs]     (default: build, 21 runs)
+# Start-up of Varneth3 against an empty Qt window of the same size and the floor window (the
+# same window with one label in each of the planner's two faces), in turn under one Xvfb: from
+# the moment before the process starts to its window being mapped and to its first picture
+# reaching the X server, and the peak resident memory, each program run in turn so all meet
+# the same machine state. Prints a table of the minimum, median and maximum of each, the ratios
+# of the medians to the floor window's and the checks of the goals; with a second build folder,
+# that build's Varneth3 runs in turn too ("before").
+#   bench/startup.sh [build-folder] [runs] [before-build-folder]   (default: build, 21 runs)
 # The build folder must be configured with -DVARNETH_BUILD_BENCH=ON (bench/startup/).
 set -eu
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$repo/build}" && pwd)
 runs=${2:-21}
+before=${3:+$(cd "$3" && pwd)/apps/Varneth3}
 probe=$build/bench/startup/varneth-startup-probe
 empty=$build/bench/startup/varneth-empty-window
 planner=$build/apps/Varneth3
-for program in "$probe" "$empty" "$planner"; do
+for program in "$probe" "$empty" "$planner" ${before:+"$before"}; do
   [ -x "$program" ] ||
     { echo "missing $program (configure with -DVARNETH_BUILD_BENCH=ON)" >&2; exit 1; }
 done
@@ -28,33 +32,47 @@ use_display_for_qt "$work"
 mkdir "$work/folder"
 cd "$work/folder"
 
-# One warm-up run each (file cache, font cache), then the measured runs, alternating.
-"$probe" VarnethEmpty 300 "$empty" >/dev/null
-"$probe" Varneth 300 "$planner" >/dev/null
+# Each program in turn, by its name in the table.
+round() {  # output-suffix
+  "$probe" VarnethEmpty 300 "$empty" >>"$work/empty$1"
+  "$probe" VarnethEmpty 300 "$empty" faces >>"$work/floor$1"
+  [ -z "$before" ] || "$probe" Varneth 300 "$before" >>"$work/before$1"
+  "$probe" Varneth 300 "$planner" >>"$work/planner$1"
+}
+# One warm-up round (file cache, font cache), then the measured rounds.
+round .warm-up
 i=0
 while [ "$i" -lt "$runs" ]; do
-  "$probe" VarnethEmpty 300 "$empty" >>"$work/empty"
-  "$probe" Varneth 300 "$planner" >>"$work/planner"
+  round ""
   i=$((i + 1))
 done
 
 . "$repo/bench/spread.sh"
-median() { spread "$1" "$2" | cut -d' ' -f2; }
 # Each line of a probe: milliseconds to mapped, to the first paint, peak kilobytes.
-awk -v runs="$runs" -v em="$(median "$work/empty" 1)" -v ep="$(median "$work/empty" 2)" \
-    -v ek="$(median "$work/empty" 3)" -v pm="$(median "$work/planner" 1)" \
-    -v pp="$(median "$work/planner" 2)" -v pk="$(median "$work/planner" 3)" 'BEGIN {
-  printf "medians of %d runs each     start to mapped   to first paint   peak memory\n", runs
-  printf "empty Qt window               %8.1f ms      %8.1f ms    %8.1f MB\n", em, ep, ek / 1024
-  printf "Varneth3                      %8.1f ms      %8.1f ms    %8.1f MB\n", pm, pp, pk / 1024
-  printf "Varneth3 / empty               %8.2f x       %8.2f x     %8.2f x\n", pm / em, pp / ep,
-    pk / ek
+row() {  # file, caption
+  set -- "$1" "$2" $(spread "$1" 1) $(spread "$1" 2) $(spread "$1" 3) \
+    $(spread "$work/floor" 1) $(spread "$work/floor" 2) $(spread "$work/floor" 3)
+  awk -v caption="$2" -v m1="$3" -v m2="$4" -v m3="$5" -v p1="$6" -v p2="$7" -v p3="$8" \
+      -v k1="$9" -v k2="${10}" -v k3="${11}" -v fm="${13}" -v fp="${16}" -v fk="${19}" 'BEGIN {
+    printf "| %s | %.1f / %.1f / %.1f ms (%.2f ×) | %.1f / %.1f / %.1f ms (%.2f ×) | %.1f / %.1f / %.1f MB (%.2f ×) |\n",
+      caption, m1, m2, m3, m2 / fm, p1, p2, p3, p2 / fp, k1 / 1024, k2 / 1024, k3 / 1024, k2 / fk
+  }'
+}
+echo "$(date -u +%Y-%m-%d), $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)," \
+  "$runs rounds in turn: minimum / median / maximum (median / the floor window's)"
+echo
+echo "| | start to window mapped | to first paint | peak memory |"
+echo "|---|---|---|---|"
+row "$work/empty" "empty Qt window"
+row "$work/floor" "floor window (a label in each face)"
+[ -z "$before" ] || row "$work/before" "Varneth3 before"
+row "$work/planner" "Varneth3"
+echo
+set -- $(spread "$work/planner" 2) $(spread "$work/planner" 3) \
+  $(spread "$work/floor" 2) $(spread "$work/floor" 3)
+awk -v pp="$2" -v pk="$5" -v fp="$8" -v fk="${11}" 'BEGIN {
+  printf "- first paint %.2f × the floor window (target <= 1.35 ×): %s\n", pp / fp,
+    pp <= 1.35 * fp ? "met" : "MISSED"
+  printf "- peak memory %.2f × the floor window (target <= 1.12 ×): %s\n", pk / fk,
+    pk <= 1.12 * fk ? "met" : "MISSED"
 }'
-# The spread of the runs: minimum, median, maximum.
-for who in empty planner; do
-  set -- $(spread "$work/$who" 1) $(spread "$work/$who" 2) $(spread "$work/$who" 3)
-  awk -v who="$who" -v a="$1" -v b="$2" -v c="$3" -v d="$4" -v e="$5" -v f="$6" -v g="$7" \
-      -v h="$8" -v i="$9" 'BEGIN {
-    printf "%-8s mapped %.1f %.1f %.1f ms, first paint %.1f %.1f %.1f ms, peak %.1f %.1f %.1f MB\n",
-      who, a, b, c, d, e, f, g / 1024, h / 1024, i / 1024 }'
-done

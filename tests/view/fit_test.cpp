@@ -24,6 +24,7 @@
 #include "tests/view/window_fixture.h"
 #include "view/controls/fitted_text.h"
 #include "view/controls/label_look.h"
+#include "view/controls/text_widths.h"
 
 namespace varneth::view::testing {
 
@@ -204,6 +205,36 @@ TEST(FitText, AShortenedMantissaIsRounded) {
       EXPECT_TRUE(expected.contains(form)) << k.text << " gave " << form.toStdString();
     }
   }
+}
+
+// A width measured once is the one a fresh measurement gives, for every font the window
+// fits with: the faces, their sizes and the condensed stretches of one face are told apart, and
+// widths still come right after a long session has filled the store with figures.
+TEST(TextWidth, IsTheRoundedUpAdvanceAtEachFont) {
+  auto font = [](const char* face, double points, int stretch) {
+    QFont made(QString::fromUtf8(face));
+    made.setPointSizeF(points);
+    made.setStretch(stretch);
+    return made;
+  };
+  const std::vector<QFont> fonts = {font("IPAGothic", 9.75, 100), font("IPAGothic", 9.75, 85),
+                                    font("IPAGothic", 9, 100), font("IPAPGothic", 9, 100),
+                                    font("IPAPGothic", 9, 60)};
+  const char* const texts[] = {"150.25", "必中HIT", "HP        /t", "3.57088924499207E+30"};
+  auto expectFresh = [&fonts, &texts](const char* when) {
+    for (const QFont& at : fonts) {
+      for (const char* text : texts) {
+        const QString shown = QString::fromUtf8(text);
+        EXPECT_EQ(TextWidth(shown, at),
+                  static_cast<int>(std::ceil(QFontMetricsF(at).horizontalAdvance(shown))))
+            << when << ": " << text << " at " << at.toString().toStdString();
+      }
+    }
+  };
+  expectFresh("first");
+  expectFresh("again");
+  for (int figure = 0; figure < 10000; ++figure) TextWidth(QString::number(figure), fonts[0]);
+  expectFresh("after ten thousand figures");
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, FitTest,

@@ -5,8 +5,9 @@
 
 #include <cmath>
 
-#include <QFontMetricsF>
 #include <QStringList>
+
+#include "view/controls/text_widths.h"
 
 namespace varneth::view {
 
@@ -17,13 +18,13 @@ constexpr int kStretchStep = 5;
 
 bool FitsAt(const QString& text, const QFont& font, int stretch, int width) {
   // Most texts fit as they stand: measured with the box's own font, whose resolved face is
-  // already at hand, where a stretched copy would look its face up again for every text.
+  // already at hand, where a stretched copy would look its face up again.
   if (stretch == 100 && (font.stretch() == 100 || font.stretch() == QFont::AnyStretch)) {
-    return std::ceil(QFontMetricsF(font).horizontalAdvance(text)) <= width;
+    return TextWidth(text, font) <= width;
   }
   QFont stretched = font;
   stretched.setStretch(stretch);
-  return std::ceil(QFontMetricsF(stretched).horizontalAdvance(text)) <= width;
+  return TextWidth(text, stretched) <= width;
 }
 
 // The widest stretch from 100 down to kMinStretch at which the text fits; 0 when none does.

@@ -6,9 +6,7 @@
 // change, the model's echo is not pushed back, except for a text that a handler rewrote.
 
 #include <algorithm>
-#include <cmath>
 
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -18,6 +16,7 @@
 #include "view/controls/fitted_text.h"
 #include "view/controls/stop_mark.h"
 #include "view/controls/text_offsets.h"
+#include "view/controls/text_widths.h"
 #include "view/controls/tool_tip.h"
 
 namespace varneth::view {
@@ -99,8 +98,7 @@ class TextBoxWidget final : public QLineEdit, public FittingWidget {
 
   void Refit() {
     // QLineEdit draws a text whole when it fits with a pixel to spare; any other is ours.
-    const bool fits =
-        std::ceil(QFontMetricsF(font()).horizontalAdvance(text())) + 1 <= LineArea().width();
+    const bool fits = TextWidth(text(), font()) + 1 <= LineArea().width();
     fitted_ = fits ? FittedText{text()} : FitText(text(), font(), TextArea().width());
     fitted_.ownDrawing = !fits;
     setToolTip(ControlToolTip(text(), fitted_.Fitted(), box_.Flagged()));
