@@ -101,8 +101,11 @@ if [ -x "$memo" ]; then
   echo
   {
     measured 5
-    "$memo" --benchmark_repetitions=5 --benchmark_format=csv 2>/dev/null >"$out/memo.csv"
+    # The folder's open runs on its own: its counter is not the memos' (a CSV takes one set).
+    "$memo" --benchmark_repetitions=5 --benchmark_format=csv --benchmark_filter=-OpenLargeFolder \
+      2>/dev/null >"$out/memo.csv"
     awk -F, -f "$here/bench/spread.awk" "$out/memo.csv" >"$out/memo.spread"
+    spread_of 5 "$memo" --benchmark_filter=OpenLargeFolder >>"$out/memo.spread"
     table "$out/memo.spread"
     echo
     # An open's goals: its median time, and the largest peak growth of the process over the
