@@ -84,8 +84,8 @@ std::optional<IndicatorPictures::Look> IndicatorPictures::LookOf(const QStyle& s
   for (std::size_t i = 0; i < kRoles.size(); ++i) {
     const QColor colour = option.palette.color(kRoles[i]);
     // Lighter and darker shades are worked out in the colour's own model: only RGB colours are
-    // told apart by their RGB value.
-    if (colour.spec() != QColor::Rgb) return std::nullopt;
+    // told apart by their RGB value (a colour of another model differs from its RGB form).
+    if (!colour.isValid() || colour.toRgb() != colour) return std::nullopt;
     look.colours[i] = colour.rgba64();
   }
   return look;
