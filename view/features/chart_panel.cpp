@@ -273,11 +273,16 @@ void ChartPanel::Redraw() {
   yAxis_->applyNiceNumbers();
   const int from = fromBox_->value();
   const int to = std::max(toBox_->value(), from + 1);
-  xAxis_->setRange(from, to);
   // Ticks on round values of the input (10, 20, ...), whole numbers however short the range.
   xAxis_->setTickType(QValueAxis::TicksDynamic);
   xAxis_->setTickAnchor(0);
-  xAxis_->setTickInterval(RoundStep(to - from));
+  // The axis lays out its ticks at each of the two changes: a wider range takes its wider step
+  // first and a narrower one its range first, or the axis would make a tick for every value
+  // of the new range at the old step in between.
+  const double step = RoundStep(to - from);
+  if (step > xAxis_->tickInterval()) xAxis_->setTickInterval(step);
+  xAxis_->setRange(from, to);
+  xAxis_->setTickInterval(step);
   xAxis_->setTitleText(Q(input.label));
   yAxis_->setTitleText(Q(figure.label));
   Chart().setTitle(Tr("%1 と %2").arg(Q(input.label), Q(figure.label)));
