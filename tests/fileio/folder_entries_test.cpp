@@ -61,9 +61,9 @@ std::vector<std::string> SortedByOrder(const std::vector<std::string>& names) {
   std::string block;
   std::vector<NameSpan> spans;
   for (const std::string& name : names) {
-    spans.push_back(SpanOf(block + name, static_cast<std::uint32_t>(block.size()),
-                           static_cast<std::uint32_t>(name.size())));
+    const auto offset = static_cast<std::uint32_t>(block.size());
     block += name;
+    spans.push_back(SpanOf(block, offset, static_cast<std::uint32_t>(name.size())));
   }
   SortInByteOrder(spans, block);
   std::vector<std::string> sorted;
