@@ -4,7 +4,7 @@
 # One real X window: the built Varneth3 under Xvfb, driven with xdotool as a user would. It
 # clicks the STR "+" of column 1 and "Save" at their pixel positions (the saved file shows the
 # raised STR, the caption shows the save), then steps the layout with the Title label, also
-# after a resize by hand.
+# after a resize by hand. A painted window has loaded no image format plugin: the look needs none.
 set -eu
 
 . "$(dirname "$0")/xvfb_window.sh" "$1"
@@ -22,6 +22,9 @@ eventually caption_is "Varneth ver.3 save : char.ary" ||
 # level and STR.
 str=$(sed -n '20p' "$work/char.ary" | tr -d '\r')
 [ "$str" = 2 ] || fail "STR of column 1 saved as '$str', not 2"
+
+loaded=$(grep -o '[^/]*imageformats/[^ ]*' "/proc/$app_pid/maps" | sort -u || true)
+[ -z "$loaded" ] || fail "the painted window loaded image format plugins: $loaded"
 
 click_control 4440 120 495 255    # Title(1)
 eventually size_is 600x576 || fail "after a Title click the window is $(size), not 600x576"
