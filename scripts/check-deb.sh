@@ -20,12 +20,13 @@ version=$(field Version)
 
 depends=$(field Depends)
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-for lib in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6; do
+for lib in libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libstdc++6 libc6; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 
 listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for path in usr/games/Varneth3 usr/games/Varneth3m usr/games/varneth-script \
+    usr/lib/x86_64-linux-gnu/varneth/varneth-chart.so \
     usr/share/applications/org.varneth.Varneth3.desktop \
     usr/share/applications/org.varneth.Varneth3m.desktop \
     usr/share/mime/packages/varneth.xml usr/share/metainfo/org.varneth.Varneth3.metainfo.xml \

@@ -1023,6 +1023,11 @@
         <translation>Character %1, “%2”, cannot be in a share code.</translation>
     </message>
     <message>
+        <source>グラフのウィンドウを開けません (「%1」)。</source>
+        <extracomment>%1: why the chart module did not load, as the system says it</extracomment>
+        <translation>Cannot open the chart window (“%1”).</translation>
+    </message>
+    <message>
         <source>「%1」が見つかりません。</source>
         <extracomment>%1: a file's name as it is, never translated</extracomment>
         <translation>“%1” was not found.</translation>

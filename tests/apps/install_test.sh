@@ -32,6 +32,14 @@ grep -q 'この説明を表示して終わります。' "$work/help" || fail "th
 grep -q "\"$share/varneth/translations/varneth_ja.qm\"" "$work/opened" ||
   fail "the installed Varneth3 does not read its installed translation"
 
+# The chart window's module stands where the installed programs look for it, relative to them
+# (the path is a UTF-16 literal in the program).
+for program in Varneth3 Varneth3m; do
+  module=$(strings -e l "$prefix/$bindir/$program" | grep -m1 '/varneth-chart\.so$' || true)
+  [ -n "$module" ] && [ -f "$prefix/$bindir/$module" ] ||
+    fail "$program looks for its chart module at '$module', not installed there"
+done
+
 desktop-file-validate "$share"/applications/*.desktop || fail "desktop-file-validate"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 grep -q "<release version=\"$version\"" "$share"/metainfo/*.metainfo.xml ||

@@ -37,6 +37,7 @@
 #include "toolkit/q_string.h"
 #include "toolkit/shown_text.h"
 #include "tools/varneth-script/driver.h"
+#include "view/features/chart_module.h"
 #include "view/features/chart_panel.h"
 #include "view/features/column_menu.h"
 #include "view/features/comparison_tints.h"
@@ -384,6 +385,32 @@ TEST_F(ChartWindowTest, TheWindowsSizePlaceAndChoicesAreRemembered) {
   EXPECT_EQ(again.pos(), QPoint(40, 30));
   EXPECT_EQ(again.Chart().Input(), InputPlace("LUK"));
   EXPECT_EQ(again.Chart().Figure(), FigurePlace("Cri"));
+}
+
+// The programs load the chart window as a module; one that is missing, is no library or lacks
+// the entry opens nothing and says why, naming it.
+TEST(ChartModuleTest, AModuleThatCannotBeLoadedGivesNoOpenerAndTheReason) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString notALibrary = folder.filePath(QStringLiteral("varneth-chart.so"));
+  QFile text(notALibrary);
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a library\n");
+  text.close();
+  struct Case {
+    QString path;
+    QString reasonHas;
+  };
+  const Case cases[] = {
+      {folder.filePath(QStringLiteral("missing/varneth-chart.so")), QStringLiteral("missing")},
+      {notALibrary, notALibrary},
+      {QStringLiteral("libQt6Core.so.6"), QStringLiteral("VarnethOpenChart")},
+  };
+  for (const Case& c : cases) {
+    QString error;
+    EXPECT_EQ(LoadChartOpener(c.path, error), nullptr) << c.path.toStdString();
+    EXPECT_TRUE(error.contains(c.reasonHas)) << c.path.toStdString() << ": " << error.toStdString();
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "tests/view/japanese_text.h"
 #include "toolkit/q_string.h"
 #include "view/controls/translated_message.h"
+#include "view/features/chart_module.h"
 #include "workspace/memo_file.h"
 
 namespace varneth::view::testing {
@@ -78,6 +79,7 @@ std::vector<std::string> MessagesNaming(const std::string& name) {
                 "」に保存できません: 「♥」は Shift_JIS で書けない文字です。"
                 "何も書き込んでいません。");
   all.push_back("ドライブ「" + name + "」を読み込めません。");
+  all.push_back(ChartModuleFailedMessage(name));  // the system's reason names the module
   return all;
 }
 

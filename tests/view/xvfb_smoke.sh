@@ -4,7 +4,8 @@
 # One real X window: the built Varneth3 under Xvfb, driven with xdotool as a user would. It
 # clicks the STR "+" of column 1 and "Save" at their pixel positions (the saved file shows the
 # raised STR, the caption shows the save), then steps the layout with the Title label, also
-# after a resize by hand.
+# after a resize by hand. A painted window has loaded no image format plugin (the look needs
+# none) and not Qt Charts, which come with the chart window: Ctrl+Shift+G opens it.
 set -eu
 
 . "$(dirname "$0")/xvfb_window.sh" "$1"
@@ -23,6 +24,10 @@ eventually caption_is "Varneth ver.3 save : char.ary" ||
 str=$(sed -n '20p' "$work/char.ary" | tr -d '\r')
 [ "$str" = 2 ] || fail "STR of column 1 saved as '$str', not 2"
 
+loaded() { grep -o "[^/]*$1[^ ]*" "/proc/$app_pid/maps" | sort -u || true; }
+[ -z "$(loaded imageformats/)" ] || fail "the painted window loaded $(loaded imageformats/)"
+[ -z "$(loaded libQt6Charts)" ] || fail "Qt Charts loaded before the chart window opened"
+
 click_control 4440 120 495 255    # Title(1)
 eventually size_is 600x576 || fail "after a Title click the window is $(size), not 600x576"
 
@@ -31,4 +36,9 @@ eventually size_is 700x400 || fail "the hand resize did not arrive: $(size)"
 click_control 120 120 1095 255    # Title(0)
 eventually size_is 600x324 || fail "after the next Title click the window is $(size), not 600x324"
 
-echo "ok: caption, saved STR and layout sizes as expected"
+xdotool key ctrl+shift+g
+chart=$(timeout 20 xdotool search --sync --onlyvisible --name '^グラフと次のポイントの効果$' | head -n 1)
+[ -n "$chart" ] || fail "Ctrl+Shift+G opened no chart window: $(cat "$work/app.log")"
+[ -n "$(loaded libQt6Charts)" ] || fail "the chart window opened without Qt Charts"
+
+echo "ok: caption, saved STR, layout sizes and the chart window as expected"

@@ -16,15 +16,19 @@ namespace {
 // Stretches in steps of five: few font variants to load, each one shared by every box.
 constexpr int kStretchStep = 5;
 
-bool FitsAt(const QString& text, const QFont& font, int stretch, int width) {
-  // Most texts fit as they stand: measured with the box's own font, whose resolved face is
-  // already at hand, where a stretched copy would look its face up again.
-  if (stretch == 100 && (font.stretch() == 100 || font.stretch() == QFont::AnyStretch)) {
-    return TextWidth(text, font) <= width;
-  }
+// The font at the stretch. At full width it is the box's own font, whose face is already at
+// hand: a copy set to 100 is a font engine of its own (its face set up again, every glyph
+// rendered again) that measures and draws the same pixels.
+QFont AtStretch(const QFont& font, int stretch) {
+  const bool full = font.stretch() == 100 || font.stretch() == QFont::AnyStretch;
+  if (stretch == 100 && full) return font;
   QFont stretched = font;
   stretched.setStretch(stretch);
-  return TextWidth(text, stretched) <= width;
+  return stretched;
+}
+
+bool FitsAt(const QString& text, const QFont& font, int stretch, int width) {
+  return TextWidth(text, AtStretch(font, stretch)) <= width;
 }
 
 // The widest stretch from 100 down to kMinStretch at which the text fits; 0 when none does.
@@ -123,9 +127,7 @@ FittedText FitText(const QString& text, const QFont& font, int width) {
 }
 
 QFont FittedFont(const QFont& font, const FittedText& fitted) {
-  QFont stretched = font;
-  stretched.setStretch(fitted.stretch);
-  return stretched;
+  return AtStretch(font, fitted.stretch);
 }
 
 void DrawFitted(QPainter& painter, const QRect& rect, Qt::Alignment align, const QFont& font,

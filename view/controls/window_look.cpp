@@ -8,6 +8,10 @@
 #include <utility>
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 
 #include "view/controls/indicator_pictures.h"
@@ -33,6 +37,41 @@ QString InstalledFace(const std::string& face) {
   };
   const auto it = standIns.find(face);
   return it != standIns.end() ? it->second : QString::fromStdString(face);
+}
+
+// Each byte of the value as two hexadecimal digits, the low one first, as Qt writes the numbers
+// of a pixmap's cache key.
+QString HexBytes(quint64 value, int bytes) {
+  QString digits;
+  for (int i = 0; i < bytes; ++i) {
+    const auto byte = static_cast<unsigned>((value >> (8 * i)) & 0xffU);
+    digits += QLatin1Char("0123456789abcdef"[byte & 0xfU]);
+    digits += QLatin1Char("0123456789abcdef"[byte >> 4U]);
+  }
+  return digits;
+}
+
+// Fusion draws a group box's frame from a picture of Qt's own, loaded by name through the pixmap
+// cache. Read that way, the picture first has every image format plugin loaded and asked whether
+// it reads PNG (libjpeg with them: 1.7 million instructions and 0.2 MB at start-up). It is read
+// here as PNG alone and put in the cache under the key the load looks for, so Fusion finds it
+// there. Where the key or the picture differ (another Qt), Fusion reads the picture itself, as
+// before.
+void CacheGroupBoxFrame() {
+  constexpr quint64 kPixmapType = 0;  // a pixmap, not a bitmap
+  static const bool cached = [] {
+    const QFileInfo file(
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    QImageReader reader(file.filePath(), "png");
+    reader.setAutoDetectImageFormat(false);  // no plugin is asked
+    const QImage picture = reader.read();
+    if (picture.isNull()) return false;
+    const QString key = QStringLiteral("qt_pixmap") + file.absoluteFilePath() +
+                        HexBytes(static_cast<quint32>(file.lastModified().toSecsSinceEpoch()), 4) +
+                        HexBytes(static_cast<quint64>(file.size()), 8) + HexBytes(kPixmapType, 4);
+    return QPixmapCache::insert(key, QPixmap::fromImage(picture));
+  }();
+  static_cast<void>(cached);
 }
 
 class ClassicIndicators final : public QProxyStyle {
@@ -67,6 +106,7 @@ class ClassicIndicators final : public QProxyStyle {
       indicators_.Draw(*baseStyle(), element, *option, *painter, widget);
       return;
     }
+    if (element == PE_FrameGroupBox) CacheGroupBoxFrame();
     QProxyStyle::drawPrimitive(element, option, painter, widget);
   }
 

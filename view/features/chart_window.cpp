@@ -134,15 +134,15 @@ ChartWindow* ChartWindowOf(const QWidget& owner) {
 }
 
 void AddChartCommands(FormView& view, sheet::Form1& form, QSettings& settings, ColumnMenu& menu) {
-  auto open = [view = &view, form = &form, settings = &settings](ChartWindow::Tab tab, int column) {
-    ChartWindow* window = ChartWindowOf(*view);
-    if (window == nullptr) window = new ChartWindow(*view, *form, *settings);
-    window->Open(tab, std::max(column, 0));
-  };
-  menu.AddTool(Tr("グラフ"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G),
-               [open](int column) { open(ChartWindow::Tab::Chart, column); });
-  menu.AddTool(Tr("次のポイントの効果"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N),
-               [open](int column) { open(ChartWindow::Tab::Gains, column); });
+  AddChartTools(view, form, settings, menu, &VarnethOpenChart);
 }
 
 }  // namespace varneth::view
+
+void VarnethOpenChart(QWidget& owner, varneth::sheet::Form1& form, QSettings& settings,
+                      varneth::view::ChartTab tab, int column) {
+  using varneth::view::ChartWindow;
+  ChartWindow* window = varneth::view::ChartWindowOf(owner);
+  if (window == nullptr) window = new ChartWindow(owner, form, settings);
+  window->Open(tab, column);
+}

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "view/features/chart_commands.h"
+
 class QSettings;
 class QTabWidget;
 
@@ -31,7 +33,7 @@ class GainsTable;
 
 class ChartWindow final : public QWidget {
  public:
-  enum class Tab { Chart, Gains };
+  using Tab = ChartTab;
 
   ChartWindow(QWidget& owner, sheet::Form1& form, QSettings& settings);
   ~ChartWindow() override;
@@ -65,8 +67,13 @@ class ChartWindow final : public QWidget {
 // The owner's chart window; null until it is first opened.
 ChartWindow* ChartWindowOf(const QWidget& owner);
 
-// The two commands in the column menu, with their shortcuts on the view; the window is made
+// The two commands in the column menu, opening the chart window linked in; the window is made
 // at the first.
 void AddChartCommands(FormView& view, sheet::Form1& form, QSettings& settings, ColumnMenu& menu);
 
 }  // namespace varneth::view
+
+// The chart module's one entry (a ChartOpener), found by its name when the module is loaded.
+extern "C" Q_DECL_EXPORT void VarnethOpenChart(QWidget& owner, varneth::sheet::Form1& form,
+                                               QSettings& settings, varneth::view::ChartTab tab,
+                                               int column);

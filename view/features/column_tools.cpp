@@ -4,7 +4,8 @@
 #include "view/features/column_tools.h"
 
 #include "view/controls/form_view.h"
-#include "view/features/chart_window.h"
+#include "view/features/chart_commands.h"
+#include "view/features/chart_module.h"
 #include "view/features/column_menu.h"
 #include "view/features/comparison_tints.h"
 #include "view/features/undo_keys.h"
@@ -16,7 +17,7 @@ void InstallColumnTools(FormView& view, sheet::Form1& form, QSettings& settings)
   new WhatIfTips(view, form);
   new UndoKeys(view, form);
   auto* menu = new ColumnMenu(view, form, *new ComparisonTints(view, form, settings), settings);
-  AddChartCommands(view, form, settings, *menu);
+  AddChartTools(view, form, settings, *menu, &OpenChartFromModule);
 }
 
 }  // namespace varneth::view
