@@ -32,6 +32,7 @@ test=(libgtest-dev libgmock-dev
       clang-format-14  # pinned: the format check is this version's layout
       clang-tidy-14  # pinned with it: the findings are this version's
       strace  # the kill tests stop a save at every system call
+      mold  # the test builds link with it: a link takes a third of the time
       reuse)  # every file says its licence
 bench=(libbenchmark-dev
        libxcb-damage0-dev)  # the start-up probe sees the first paint

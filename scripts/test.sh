@@ -20,15 +20,19 @@ reuse --root "$here" lint --quiet || { reuse --root "$here" lint | sed '/^# SUMM
 # make.
 export CCACHE_BASEDIR=$here
 # Both builds keep line tables only (-g1): a backtrace and a sanitizer's report still name the
-# file and line, and the full debug information would take a third of the build's time.
+# file and line, and the full debug information would take a third of the build's time. They
+# link with mold (the package keeps Debian's linker).
+link=()
+for kind in EXE SHARED MODULE; do link+=("-DCMAKE_${kind}_LINKER_FLAGS=-fuse-ld=mold"); done
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNETH_WERROR=ON \
   -DVARNETH_DEBIAN_FLAGS=ON -DCMAKE_INSTALL_BINDIR=games -DVARNETH_BUILD_TESTS=ON \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "${link[@]}" \
+  >/dev/null
 # The sanitizers' build at -O1, as AddressSanitizer's authors advise: its tests take a
 # quarter of the time they take at -O0, with every check in place.
 cmake -S "$here" -B "$here/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNETH_WERROR=ON \
   -DVARNETH_SANITIZE=ON -DVARNETH_BUILD_GUI=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" \
-  "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$here=." >/dev/null
+  "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$here=." "${link[@]}" >/dev/null
 
 # The parts run side by side, each in its own process group so that a stop ends it: the
 # sanitizer build and its tests from the start, beside the normal build; once that is built,
