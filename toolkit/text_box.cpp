@@ -24,7 +24,10 @@ std::size_t ToBoundary(const std::string& text, std::size_t offset) {
 void TextBox::SetText(std::string text) {
   if (text == text_) return;
   lastEdit_ = {0, text_.size(), text.size(), lastEdit_.serial + 1};
-  text_ = std::move(text);
+  // The old text goes before anyone hears of the new one: a view taking its own copy of a
+  // memo of many megabytes then holds the memo once, and an emptied box keeps no old bytes.
+  text_.swap(text);
+  std::string().swap(text);
   numbers_.reset();
   selStart_ = text_.size();
   selLength_ = 0;

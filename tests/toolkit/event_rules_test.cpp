@@ -30,6 +30,21 @@ TEST(TextBoxEvents, ChangeOnlyWhenTheTextDiffers) {
   EXPECT_EQ(box.Text(), "");
 }
 
+TEST(TextBoxEvents, ChangeIsHeardWithTheOldTextGone) {
+  // A memo of a megabyte emptied ("新規") or replaced by a short one: the listeners, a view
+  // among them, find no buffer of the old size behind the new text.
+  constexpr std::size_t kLarge = std::size_t{1} << 20;
+  for (const std::string& next : {std::string(), std::string("にょ"), std::string(64, 'b')}) {
+    TextBox memo("Text13", 0);
+    memo.SetText(std::string(kLarge, 'a'));
+    std::size_t heard = kLarge;
+    memo.onChange = [&] { heard = memo.Text().capacity(); };
+    memo.SetText(next);
+    EXPECT_EQ(memo.Text(), next);
+    EXPECT_LT(heard, kLarge / 2) << next.size();
+  }
+}
+
 TEST(TextBoxEvents, ChangeRunsNestedInsideTheWriter) {
   // A handler that rewrites its own box: the chain ends when the text written is the same.
   TextBox box("Text1", 0);

@@ -51,8 +51,10 @@ class MemoPositions {
 // paragraph break. In a shorter text every line break is one.
 class MemoWidgetText {
  public:
-  // A piece is about `pieceBytes` of the text; the text must outlive the pieces.
-  explicit MemoWidgetText(const std::string& text, std::size_t pieceBytes = std::size_t{1} << 20);
+  // A piece is about `pieceBytes` of the text; the text must outlive the pieces. The piece in
+  // flight adds to the peak of an open beside the memo's UTF-8 and the widget's UTF-16, so it
+  // is small: 64 KiB (its UTF-16 stays in the cache, and the open is faster for it too).
+  explicit MemoWidgetText(const std::string& text, std::size_t pieceBytes = std::size_t{1} << 16);
   // The next piece, ending on a character and never between a CR and its LF; empty at the end.
   QString Next();
   // The line count of each paragraph given so far, which the widget cannot know before it
