@@ -81,6 +81,28 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// A text box's text as a line quotes it: a long one, a memo's, by its start, so that a line
+// read aloud or shown in a tip stays a line whatever the text's size (a whole memo of many
+// megabytes, quoted twice a key, took hundreds of megabytes).
+constexpr std::size_t kMostQuotedBytes = 200;
+std::string Quoted(const Control& box) {
+  const std::string& text = static_cast<const toolkit::TextBox&>(box).Text();
+  if (text.size() <= kMostQuotedBytes) return text;
+  std::size_t end = kMostQuotedBytes;  // not inside a character
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "…";
+}
+
+// Whether a change shows in the control's text; a text box's compared where it stands, not
+// copied.
+bool Shows(const Change& change) {
+  if (change.now->GetKind() == Kind::TextBox) {
+    return static_cast<const toolkit::TextBox&>(*change.now).Text() !=
+           static_cast<const toolkit::TextBox&>(*change.then).Text();
+  }
+  return toolkit::ShownText(*change.now) != toolkit::ShownText(*change.then);
+}
+
 std::string Arrow(const std::string& before, const std::string& after) {
   return before + std::string(kArrow) + after;
 }
@@ -122,10 +144,12 @@ std::string GroupLine(const Form1& form, const Control& frame, const std::vector
 std::string LineOf(const Form1& form, const Change& change, const std::vector<Change>& changes,
                    std::vector<const Control*>& groupsSaid) {
   const Control& now = *change.now;
+  if (now.GetKind() == Kind::TextBox) {
+    return NumberLine(LabelOf(form, now), Quoted(now), Quoted(*change.then));
+  }
   const std::string before = toolkit::ShownText(now);
   const std::string after = toolkit::ShownText(*change.then);
   switch (now.GetKind()) {
-    case Kind::TextBox: return NumberLine(LabelOf(form, now), before, after);
     case Kind::Label: return NumberLine(LabelOf(form, now), Trimmed(before), Trimmed(after));
     case Kind::CheckBox: return LabelOf(form, now).words + " " + Arrow(OnOff(before), OnOff(after));
     case Kind::ComboBox:
@@ -176,8 +200,7 @@ std::vector<std::string> WhatIfLines(const Form1& form, const WhatIfAnswer& answ
                                      const Form1& outcome) {
   std::vector<Change> shown;
   for (const Change& change : answer.changes) {
-    if (toolkit::ShownText(*change.now) != toolkit::ShownText(*change.then))
-      shown.push_back(change);
+    if (Shows(change)) shown.push_back(change);
   }
   std::stable_sort(shown.begin(), shown.end(),
                    [](const auto& x, const auto& y) { return Place(*x.now) < Place(*y.now); });

@@ -22,12 +22,14 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "sheet/form1.h"
 #include "view/controls/form_view.h"
 #include "view/controls/window_look.h"
+#include "view/features/column_tools.h"
 
 namespace varneth::bench {
 namespace {
@@ -86,6 +88,9 @@ struct Window {
   Window() : form(std::make_unique<sheet::Form1>(sheet::Edition::Full, Folder())) {
     form->Load();
     view = std::make_unique<view::FormView>(form->Controls(), form->window);
+    // What the program adds that every key passes through: undo, the what-if tips, the last
+    // action's changes.
+    view::InstallColumnTools(*view, *form, settings);
     view->show();
     memo = qobject_cast<QPlainTextEdit*>(view->WidgetOf(*form->Text13));
     QApplication::processEvents();
@@ -109,6 +114,7 @@ struct Window {
   }
 
   QTemporaryDir folder;
+  QSettings settings{folder.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
   std::unique_ptr<sheet::Form1> form;
   std::unique_ptr<view::FormView> view;
   QPlainTextEdit* memo = nullptr;

@@ -164,5 +164,25 @@ TEST_F(WhatIfTest, TheLastChangesAreWhatTheWhatIfSaidAndOutliveAnActionThatChang
   EXPECT_EQ(last.Lines(), kept);
 }
 
+// A long text, a memo's, is quoted by its start: the line stays a line however large the memo,
+// and is not cut inside a character.
+TEST_F(WhatIfTest, ALongTextIsQuotedByItsStart) {
+  sheet::LastChanges last(*form);
+  const std::string memo = std::string(199, 'a') + "にょ" + std::string(1 << 20, 'b');
+  form->Text13->SetText(memo);
+  last.BeforeAction();
+  ASSERT_EQ(last.Lines().size(), 1u);
+  const std::string& line = last.Lines()[0];
+  EXPECT_LT(line.size(), 300u);
+  EXPECT_NE(line.find(" → " + std::string(199, 'a') + "…"), std::string::npos) << line;
+  // Typed into, the memo's line quotes both texts by their starts.
+  form->Text13->SetText("short" + memo);
+  last.BeforeAction();
+  ASSERT_EQ(last.Lines().size(), 1u);
+  EXPECT_NE(last.Lines()[0].find(std::string(199, 'a') + "… → short" + std::string(195, 'a') + "…"),
+            std::string::npos)
+      << last.Lines()[0];
+}
+
 }  // namespace
 }  // namespace varneth::charfile::testing
