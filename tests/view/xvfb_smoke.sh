@@ -36,9 +36,17 @@ eventually size_is 700x400 || fail "the hand resize did not arrive: $(size)"
 click_control 120 120 1095 255    # Title(0)
 eventually size_is 600x324 || fail "after the next Title click the window is $(size), not 600x324"
 
+# The chart window by its caption as the window manager reads it (_NET_WM_NAME, UTF-8):
+# matching the name with xdotool's search reads the older WM_NAME, which Qt writes in the
+# locale's own encoding, and in the C locale that holds no Japanese.
+chart_shown() {
+  for w in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+    [ "$(xdotool getwindowname "$w")" = "グラフと次のポイントの効果" ] && return 0
+  done
+  return 1
+}
 xdotool key ctrl+shift+g
-chart=$(timeout 20 xdotool search --sync --onlyvisible --name '^グラフと次のポイントの効果$' | head -n 1)
-[ -n "$chart" ] || fail "Ctrl+Shift+G opened no chart window: $(cat "$work/app.log")"
+eventually chart_shown || fail "Ctrl+Shift+G opened no chart window: $(cat "$work/app.log")"
 [ -n "$(loaded libQt6Charts)" ] || fail "the chart window opened without Qt Charts"
 
 echo "ok: caption, saved STR, layout sizes and the chart window as expected"
