@@ -81,25 +81,25 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A text box's text as a line quotes it: a long one, a memo's, by its start, so that a line
-// read aloud or shown in a tip stays a line whatever the text's size (a whole memo of many
-// megabytes, quoted twice a key, took hundreds of megabytes).
+// A text as a line quotes it: a long one, a memo's, by its start, so that a line read aloud
+// or shown in a tip stays a line whatever the text's size (a whole memo of many megabytes,
+// quoted twice a key, took hundreds of megabytes).
 constexpr std::size_t kMostQuotedBytes = 200;
-std::string Quoted(const Control& box) {
-  const std::string& text = static_cast<const toolkit::TextBox&>(box).Text();
+std::string Quoted(const std::string& text) {
   if (text.size() <= kMostQuotedBytes) return text;
   std::size_t end = kMostQuotedBytes;  // not inside a character
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
   return text.substr(0, end) + "…";
 }
 
+const std::string& TextOf(const Control& box) {
+  return static_cast<const toolkit::TextBox&>(box).Text();
+}
+
 // Whether a change shows in the control's text; a text box's compared where it stands, not
 // copied.
 bool Shows(const Change& change) {
-  if (change.now->GetKind() == Kind::TextBox) {
-    return static_cast<const toolkit::TextBox&>(*change.now).Text() !=
-           static_cast<const toolkit::TextBox&>(*change.then).Text();
-  }
+  if (change.now->GetKind() == Kind::TextBox) return TextOf(*change.now) != TextOf(*change.then);
   return toolkit::ShownText(*change.now) != toolkit::ShownText(*change.then);
 }
 
@@ -109,7 +109,7 @@ std::string Arrow(const std::string& before, const std::string& after) {
 
 // A field or label: its texts, with the difference of two numbers.
 std::string NumberLine(const Label& label, const std::string& before, const std::string& after) {
-  std::string line = label.words + " " + Arrow(before, after);
+  std::string line = label.words + " " + Arrow(Quoted(before), Quoted(after));
   if (IsNumber(before) && !IsNumber(after)) return line + " (数値ではなくなります)";
   const std::string difference = Difference(before, after);
   if (difference.empty()) return line;
@@ -144,8 +144,9 @@ std::string GroupLine(const Form1& form, const Control& frame, const std::vector
 std::string LineOf(const Form1& form, const Change& change, const std::vector<Change>& changes,
                    std::vector<const Control*>& groupsSaid) {
   const Control& now = *change.now;
+  // A text box's texts are read where they stand: a memo's may be many megabytes.
   if (now.GetKind() == Kind::TextBox) {
-    return NumberLine(LabelOf(form, now), Quoted(now), Quoted(*change.then));
+    return NumberLine(LabelOf(form, now), TextOf(now), TextOf(*change.then));
   }
   const std::string before = toolkit::ShownText(now);
   const std::string after = toolkit::ShownText(*change.then);
