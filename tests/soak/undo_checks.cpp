@@ -9,15 +9,16 @@ namespace varneth::soak {
 
 UndoChecks::UndoChecks(const sheet::Form1& form) : form_(form) {
   for (const toolkit::Control* c : form.Controls().All()) {
-    if (ColumnOf(*c) != kNoColumn || c == form.Text6) builds_.push_back(c);
+    if (ColumnOf(*c) != kNoColumn || c == form.Text6) builds_.emplace_back(c, NameOf(*c) + '=');
   }
   timeline_.push_back(Picture());
 }
 
 std::string UndoChecks::Picture() const {
   std::string picture;
-  for (const toolkit::Control* c : builds_) {
-    (((picture += NameOf(*c)) += '=') += StateOf(*c)) += c->Flagged() ? "!\n" : "\n";
+  picture.reserve(timeline_.empty() ? 0 : timeline_.back().size());
+  for (const auto& [c, start] : builds_) {
+    ((picture += start) += StateOf(*c)) += c->Flagged() ? "!\n" : "\n";
   }
   for (const std::int16_t fixed : form_.LevelFixed) (picture += std::to_string(fixed)) += ' ';
   for (const std::string& slot : form_.WeaponSlotMap) (picture += slot) += ' ';

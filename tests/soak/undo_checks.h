@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sheet/form1.h"
@@ -28,7 +29,9 @@ class UndoChecks {
   std::string Picture() const;
 
   const sheet::Form1& form_;
-  std::vector<const toolkit::Control*> builds_;
+  // Each control of the builds with the start of its line ("Name(index)="), made once: the
+  // picture is taken after every line of the soak.
+  std::vector<std::pair<const toolkit::Control*, std::string>> builds_;
   std::vector<std::string> timeline_;
   std::size_t at_ = 0;
 };
