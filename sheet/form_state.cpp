@@ -32,10 +32,11 @@ bool SameCalculator(const workspace::CalculatorState& a, const workspace::Calcul
 
 }  // namespace
 
-void CopyFormState(const Form1& from, Form1& to) {
+void CopyFormState(const Form1& from, Form1& to, const std::function<bool(std::size_t)>& leave) {
   const std::vector<toolkit::Control*>& source = from.Controls().All();
   const std::vector<toolkit::Control*>& target = to.Controls().All();
   for (std::size_t i = 0; i < source.size(); ++i) {
+    if (leave && leave(i)) continue;
     if (!toolkit::SameState(*source[i], *target[i])) toolkit::CopyState(*source[i], *target[i]);
   }
   CopyFormVariables(from, to);

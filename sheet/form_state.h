@@ -9,13 +9,17 @@
 // the same controls in the same order, so a control is matched by its place in it.
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace varneth::sheet {
 
 class Form1;
 
-void CopyFormState(const Form1& from, Form1& to);
+// The controls for which `leave` answers true (given their place in the registry) are left
+// as they stand in `to`, for the caller to keep in its own way.
+void CopyFormState(const Form1& from, Form1& to,
+                   const std::function<bool(std::size_t)>& leave = nullptr);
 
 // The form-wide variables and the window's caption, size and focus alone.
 void CopyFormVariables(const Form1& from, Form1& to);

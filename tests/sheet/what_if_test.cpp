@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "sheet/form_state.h"
 #include "sheet/last_changes.h"
@@ -182,6 +183,52 @@ TEST_F(WhatIfTest, ALongTextIsQuotedByItsStart) {
   EXPECT_NE(last.Lines()[0].find(std::string(199, 'a') + "… → short" + std::string(195, 'a') + "…"),
             std::string::npos)
       << last.Lines()[0];
+}
+
+// What a copy of the whole form says of an action: the last changes' lines as they were
+// worked out before a memo's long text was kept by its start.
+std::vector<std::string> WholeCopyLines(const sheet::Form1& before, const sheet::Form1& after) {
+  sheet::WhatIfAnswer answer;
+  const auto& then = before.Controls().All();
+  const auto& now = after.Controls().All();
+  for (const std::size_t i : sheet::DifferingControls(before, after)) {
+    answer.changes.push_back({then[i], now[i]});
+  }
+  if (answer.changes.empty()) return {};
+  return sheet::WhatIfLines(before, answer, after);
+}
+
+// Edits of a long memo, and memos long and numeric: the lines are those a whole copy gives,
+// and an edit that no line shows (the caret, the flag) still ends the last action's lines.
+TEST_F(WhatIfTest, ALongMemoKeptByItsStartIsToldAsAWholeCopyTellsIt) {
+  const std::string memo = std::string(5000, 'm') + "\r\nにょ";
+  const struct {
+    const char* what;
+    std::function<void(toolkit::TextBox&)> edit;
+  } steps[] = {
+      {"opened", [&](toolkit::TextBox& box) { box.SetText(memo); }},
+      {"typed into", [](toolkit::TextBox& box) { box.Replace(4000, 0, "x"); }},
+      {"flagged", [](toolkit::TextBox& box) { box.SetFlagged(true); }},
+      {"typed at its start", [](toolkit::TextBox& box) { box.Replace(0, 0, "1"); }},
+      {"caret moved", [](toolkit::TextBox& box) { box.SetSelection(10, 3); }},
+      {"spaces before a number",
+       [](toolkit::TextBox& box) { box.SetText(std::string(5000, ' ') + "12"); }},
+      {"digits before a letter",
+       [](toolkit::TextBox& box) { box.SetText(std::string(5000, '7') + "x"); }},
+      {"digits", [](toolkit::TextBox& box) { box.SetText(std::string(5000, '8')); }},
+      {"back to words", [&](toolkit::TextBox& box) { box.SetText(memo); }},
+      {"emptied", [](toolkit::TextBox& box) { box.SetText(""); }},
+  };
+  sheet::LastChanges last(*form);
+  sheet::Form1 before(form->edition, form->workingFolder);
+  for (const auto& step : steps) {
+    sheet::CopyFormState(*form, before);
+    const std::vector<std::string> kept = last.Lines();
+    step.edit(*form->Text13);
+    last.BeforeAction();
+    const std::vector<std::string> whole = WholeCopyLines(before, *form);
+    EXPECT_EQ(last.Lines(), whole.empty() ? kept : whole) << step.what;
+  }
 }
 
 }  // namespace
