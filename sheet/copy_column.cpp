@@ -7,27 +7,17 @@
 
 #include "data/column_layout.h"
 #include "sheet/form1.h"
-#include "sheet/window_tables.h"
 #include "toolkit/state_copy.h"
 
 namespace varneth::sheet {
 
-std::vector<toolkit::Control*> ColumnControls(const Form1& form, int column) {
-  std::vector<toolkit::Control*> controls;
-  for (auto rows : {window::ColumnInputRows(), window::CheckBoxRows(), window::OutputFieldRows(),
-                    window::StaticLabelRows()}) {
-    for (const window::ControlRow& row : rows) {
-      toolkit::Control* control =
-          form.Controls().Find(std::string(row.name), window::ElementIndex(row, column));
-      if (control != nullptr) controls.push_back(control);
-    }
-  }
-  return controls;
+const std::vector<toolkit::Control*>& ColumnControls(const Form1& form, int column) {
+  return form.Columns()[static_cast<std::size_t>(column)];
 }
 
 int ColumnOfControl(const Form1& form, const toolkit::Control& control) {
   for (int c = 0; c < data::kColumns; ++c) {
-    const std::vector<toolkit::Control*> controls = ColumnControls(form, c);
+    const std::vector<toolkit::Control*>& controls = ColumnControls(form, c);
     if (std::find(controls.begin(), controls.end(), &control) != controls.end()) return c;
   }
   return -1;
@@ -35,8 +25,8 @@ int ColumnOfControl(const Form1& form, const toolkit::Control& control) {
 
 void CopyColumn(Form1& form, int from, int to) {
   if (from == to) return;
-  const std::vector<toolkit::Control*> source = ColumnControls(form, from);
-  const std::vector<toolkit::Control*> target = ColumnControls(form, to);
+  const std::vector<toolkit::Control*>& source = ColumnControls(form, from);
+  const std::vector<toolkit::Control*>& target = ColumnControls(form, to);
   for (std::size_t k = 0; k < source.size(); ++k) toolkit::CopyState(*source[k], *target[k]);
   form.LevelFixed[static_cast<std::size_t>(to)] = form.LevelFixed[static_cast<std::size_t>(from)];
   const auto slots = static_cast<std::ptrdiff_t>(data::kWeaponSlots);

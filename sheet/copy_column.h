@@ -23,7 +23,7 @@ void CopyColumn(Form1& form, int from, int to);
 
 // The controls of a column in the same order for every column: the k-th control of one
 // column is the same slot of the same array as the k-th of another.
-std::vector<toolkit::Control*> ColumnControls(const Form1& form, int column);
+const std::vector<toolkit::Control*>& ColumnControls(const Form1& form, int column);
 
 // The column a control belongs to, or -1 for the top bar and the workspace panel.
 int ColumnOfControl(const Form1& form, const toolkit::Control& control);

@@ -57,6 +57,10 @@ class Form1 {
   toolkit::Window window;
   toolkit::Registry& Controls() { return parts_.controls; }
   const toolkit::Registry& Controls() const { return parts_.controls; }
+  // Each column's controls (sheet/copy_column.h's ColumnControls).
+  const std::array<std::vector<toolkit::Control*>, data::kColumns>& Columns() const {
+    return parts_.columns;
+  }
 
   // Control arrays by their window names; index as in the window (gaps hold nullptr).
   ControlArray<toolkit::TextBox> Text1, Text2, Text3, Text4, Text5, Text7, Text8, Text9, Text10,

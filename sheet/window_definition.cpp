@@ -188,6 +188,12 @@ class Builder {
   std::shared_ptr<const fileio::FolderNames> workingNames_;
 };
 
+// The tables of a column's controls, in the order the column's controls keep.
+std::array<std::span<const window::ControlRow>, 4> ColumnRows() {
+  return {window::ColumnInputRows(), window::CheckBoxRows(), window::OutputFieldRows(),
+          window::StaticLabelRows()};
+}
+
 }  // namespace
 
 void BuildWindow(Edition edition, const std::string& workingFolder,
@@ -196,12 +202,19 @@ void BuildWindow(Edition edition, const std::string& workingFolder,
   builder.Place(window::TopBarRows(), 0);
   // Column by column, so that the view's tab order walks one column before the next.
   for (int column = 0; column < kColumns; ++column) {
-    for (auto rows : {window::ColumnInputRows(), window::CheckBoxRows(), window::OutputFieldRows(),
-                      window::StaticLabelRows()}) {
-      builder.Place(rows, column);
-    }
+    for (auto rows : ColumnRows()) builder.Place(rows, column);
   }
   if (builder.WithPanel()) builder.Place(window::WorkspacePanelRows(), 0);
+  for (int column = 0; column < kColumns; ++column) {
+    for (auto rows : ColumnRows()) {
+      for (const window::ControlRow& row : rows) {
+        if (toolkit::Control* control =
+                parts.controls.Find(std::string(row.name), window::ElementIndex(row, column))) {
+          parts.columns[static_cast<std::size_t>(column)].push_back(control);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace varneth::sheet

@@ -6,10 +6,12 @@
 // size, initial content, font and alignment, written once as tables and shared by both
 // editions. The full edition adds the workspace panel.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/column_layout.h"
 #include "fileio/folder_entries.h"
 #include "sheet/edition.h"
 #include "toolkit/option_button.h"
@@ -23,6 +25,9 @@ inline constexpr const char* kGothicFace = "ＭＳ ゴシック";
 struct WindowParts {
   toolkit::Registry controls;
   std::vector<std::unique_ptr<toolkit::OptionGroup>> optionGroups;
+  // Each column's controls in the same order for every column (sheet/copy_column.h), found
+  // once: undo, the what-if words and every key ask for them.
+  std::array<std::vector<toolkit::Control*>, data::kColumns> columns;
 };
 
 // Creates every control of the edition with its initial content (before start-up: lists
