@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 
 #include "fileio/read_file.h"
 #include "fileio/write_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/printers.h"
 #include "tests/support/scoped_variable.h"
 
@@ -33,10 +33,7 @@ class FolderTest : public ::testing::Test {
   static void Put(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
   }
-  static std::string Get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
+  static std::string Get(const std::string& path) { return varneth::testing::FileBytes(path); }
   static bool IsLink(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "sheet/form1.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/permission_checks.h"
 #include "tests/support/state_text.h"
 #include "toolkit/shown_text.h"
@@ -126,10 +127,7 @@ class FormTest : public ::testing::Test {
     std::ofstream(PathOf(name), std::ios::binary) << bytes;
   }
   std::string ReadFile(const std::string& name) const {
-    std::ifstream in(PathOf(name), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return varneth::testing::FileBytes(PathOf(name));
   }
   // The names in the working folder, hidden ones included.
   std::vector<std::string> FolderEntries() const {

@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "sheet/form1.h"
+#include "tests/support/file_bytes.h"
 
 namespace varneth::workspace {
 
@@ -43,8 +43,7 @@ class PanelTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
   }
   static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return varneth::testing::FileBytes(path);
   }
 
   void Click(int button) { form_.Command5[static_cast<std::size_t>(button)]->UserClick(); }

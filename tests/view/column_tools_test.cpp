@@ -10,9 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +35,7 @@
 
 #include "sheet/calculator_keys.h"
 #include "sheet/share_code.h"
+#include "tests/support/file_bytes.h"
 #include "tests/view/window_fixture.h"
 #include "toolkit/q_string.h"
 #include "toolkit/state_copy.h"
@@ -411,8 +410,7 @@ TEST_F(ColumnToolsTest, TheKeyHelpListsTheKeysTheWindowTakes) {
   }
 
   auto read = [](const char* path) {
-    std::ifstream in(std::string(VARNETH_SOURCE_DIR) + "/" + path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return varneth::testing::FileBytes(std::string(VARNETH_SOURCE_DIR) + "/" + path);
   };
   const std::string readme = read("README.md");
   const std::string manual = read("cmake/debian/man/Varneth3.1.in");

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/permission_checks.h"
 
 namespace varneth::workspace {
@@ -33,8 +34,7 @@ class MemoFileTest : public ::testing::Test {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
   }
   static std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return varneth::testing::FileBytes(path);
   }
   // Every name in the folder: a failed or finished save leaves no temporary file behind.
   std::vector<std::string> Names() const {
