@@ -30,8 +30,11 @@ cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DV
   >/dev/null
 # The sanitizers' build at -Og: its tests take a quarter of the time they take at -O0 and
 # no longer than at -O1, with every check in place, and it compiles a sixth faster than -O1.
+# Its test targets compile as one source each (VARNETH_TEST_UNITY, tests/CMakeLists.txt); the
+# normal build compiles every test source alone, as the tidy check reads them.
 cmake -S "$here" -B "$here/build-sanitize" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVARNETH_WERROR=ON \
-  -DVARNETH_SANITIZE=ON -DVARNETH_BUILD_GUI=OFF "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -Og" \
+  -DVARNETH_SANITIZE=ON -DVARNETH_BUILD_GUI=OFF -DVARNETH_TEST_UNITY=ON \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -Og" \
   "-DCMAKE_CXX_FLAGS=-ffile-prefix-map=$here=." "${link[@]}" >/dev/null
 
 # The parts run side by side, each in its own process group so that a stop ends it: the

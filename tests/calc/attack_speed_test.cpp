@@ -16,7 +16,7 @@
 #include "tests/calc/ticked.h"
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 TEST(AttackSpeed, WorkedExamples) {
   struct Case {
@@ -95,5 +95,5 @@ TEST(WeaponAspdBaseOf, SlotEntriesIndexTheTable) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

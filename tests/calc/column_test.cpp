@@ -12,7 +12,7 @@
 #include "tests/calc/label_texts.h"
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // A "Knight" (job 7) at base level 50, job level 10 (bonuses 2, 0, 3, 0, 0, 1) holding
 // "片手剣" (list position 3; the slot map holds 13 x 7 + type), not mounted, 0% potion,
@@ -233,5 +233,5 @@ TEST_F(ColumnTest, ABaseLevelOf1e300) {
   EXPECT_EQ(out[Output::HpRegen].Text(), "Infinity");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 TEST(HitRate, CappedToZeroAndHundred) {
   struct Case {
@@ -171,5 +171,5 @@ TEST(DamageFigure, AnyModeValueButZeroIsMagic) {
   EXPECT_EQ(DamageFigure(in).Text(), "403");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

@@ -10,7 +10,7 @@
 #include "tests/calc/ticked.h"
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 StatValues LevelOne() {
   StatValues v;
@@ -109,5 +109,5 @@ TEST(CritRate, ANegativeSumIsDoubledByAKatarToo) {
   EXPECT_EQ(CritRate(v, Ticked({}), "カタール"), -4);  // (floor(-7 / 3) + 1) x 2
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

@@ -12,7 +12,7 @@
 #include "data/tables.h"
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -118,5 +118,5 @@ TEST(HpGrowthSum, OtherFactorsFollowTheRealValuedSum) {
   EXPECT_LE(HpGrowthSum(99, hf), HpGrowthSum(100, hf));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

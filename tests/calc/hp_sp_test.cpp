@@ -10,7 +10,7 @@
 #include "tests/calc/ticked.h"
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // A "Knight" at base level 50, job level 10 (VIT bonus 3), VIT 50, INT 1.
 HpSpInputs Knight() { return {50, 50, 1, 3, 0, 0, 0, 1.5, 3}; }
@@ -80,5 +80,5 @@ TEST(SpRegen, MagicIntAndBuffedSp) {
   EXPECT_DOUBLE_EQ(SpRegen(99, 420, Ticked({kSpRegenCard})), 21.6);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 TEST(Matk, RangeWithAndWithoutStaff) {
   struct Case {
@@ -39,5 +39,5 @@ TEST(Atk, StrPlusTheSquareOfItsTenth) {
   for (const Case& c : cases) EXPECT_EQ(Atk(c.attackStr), c.atk) << c.attackStr;
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -180,5 +180,5 @@ TEST(LowestLevel, OfInfiniteStatsIsInfinite) {
   EXPECT_EQ(LowestLevel(6 * PointsSpent(kInf)), kInf);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

@@ -13,7 +13,7 @@
 #include "tests/calc/ticked.h"
 
 namespace varneth::calc {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // A "Knight" at job level 10: job bonuses 2, 0, 3, 0, 0, 1; stats at 1, extras 0.
 StatValues Knight() {
@@ -88,5 +88,5 @@ TEST(MagicIntAndAttackStr, TheExtraBonusSumPassesThroughNumberText) {
   EXPECT_NE(0.1 + 0.2, 0.3);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::calc

@@ -16,7 +16,7 @@
 #include "convert/convert.h"
 
 namespace varneth::charfile {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // The lists of a freshly started column ("Novice"): 10 job levels, "無し" and 6 weapons.
 constexpr std::array<KeptLists, kColumns> kFreshLists{{{10, 7}, {10, 7}, {10, 7}}};
@@ -242,11 +242,11 @@ TEST(Parse, ReportsTheEarliestOfSeveralBadValues) {
   EXPECT_EQ(std::get<ParseError>(Parse(file, kFreshLists)).line, 18);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile
 
 namespace varneth::charfile {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 std::string WithLineEnds(const std::string& file, std::string_view end) {
   std::string out;
@@ -315,5 +315,5 @@ TEST(Parse, NamesWhatIsWrongWithANearlyValidFile) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace varneth::cli {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 struct Case {
   QStringList ui;
@@ -35,5 +35,5 @@ TEST(SpokenLanguage, IsTheFirstOfTheUsersLanguagesThatTheProgramsSpeak) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::cli

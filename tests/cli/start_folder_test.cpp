@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 
 namespace varneth::cli {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 namespace fs = std::filesystem;
 
@@ -63,5 +63,5 @@ TEST(StartFolder, OnlyTheHomeFolderGivesWayAndOnlyToAFolderThatIsThere) {
   EXPECT_FALSE(fs::exists(docs));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::cli

@@ -15,7 +15,7 @@
 #include "convert/convert.h"
 
 namespace varneth::convert {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 struct Case {
   double value;
@@ -149,5 +149,5 @@ TEST(PatternValue, WhatTheTextReadsBackAs) {
   EXPECT_TRUE(std::isnan(PatternValue(std::numeric_limits<double>::quiet_NaN(), Pattern::Int3)));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::convert

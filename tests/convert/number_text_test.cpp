@@ -16,7 +16,7 @@
 #include "convert/convert.h"
 
 namespace varneth::convert {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -163,5 +163,5 @@ TEST(NumberToText, DigitsAreTheValueRoundedTo15) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::convert

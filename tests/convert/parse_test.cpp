@@ -15,7 +15,7 @@
 #include "convert/convert.h"
 
 namespace varneth::convert {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
@@ -147,5 +147,5 @@ TEST(LeadingNumber, PlainNumbersAreReadCorrectlyRounded) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::convert

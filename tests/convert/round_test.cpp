@@ -14,7 +14,7 @@
 #include "convert/convert.h"
 
 namespace varneth::convert {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -98,5 +98,5 @@ TEST(Floor, GoesDownwards) {
   for (const Case& c : cases) EXPECT_EQ(Floor(c.value), c.expected) << c.value;
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::convert

@@ -17,7 +17,7 @@
 #include "data/tables.h"
 
 namespace varneth::data {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using Bonuses = std::array<int, kStats>;
 
@@ -153,5 +153,5 @@ TEST(JobBonus, NoBonusWithoutAJobOrOutsideTheTable) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::data

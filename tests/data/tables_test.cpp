@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace varneth::data {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // The weapon types a job's weapon lists offer, in list order.
 std::vector<std::string_view> WeaponList(int job) {
@@ -89,5 +89,5 @@ TEST(CalcKeyText, KeyTextsByteForByte) {
   EXPECT_EQ(CalcKeyText[31], " Clear ");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::data

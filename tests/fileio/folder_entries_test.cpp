@@ -21,7 +21,7 @@
 #include "fileio/byte_order.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 TEST(MatchesPattern, TakesStarsAndQuestionMarksInEitherCase) {
   struct Case {
@@ -170,5 +170,5 @@ TEST(TakeNames, TakesOneKindOfOneReadAndSaysWhatWasKept) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

@@ -23,7 +23,7 @@
 #include "fileio/descriptor.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 std::vector<std::string> OnePass(const std::string& folder) {
   std::vector<std::string> names;
@@ -66,5 +66,5 @@ TEST(ReadEntries, GivesEveryEntryOnceInAnyNumberOfRanges) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

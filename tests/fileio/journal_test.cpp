@@ -20,7 +20,7 @@
 #include "tests/support/permission_checks.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class JournalTest : public FolderTest {
  protected:
@@ -161,5 +161,5 @@ TEST_F(JournalTest, AJournalThatCannotBeAppliedNowWaitsAndOneOfARunningWriterIsL
             std::vector<std::string>{std::filesystem::path(running).filename().string()});
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

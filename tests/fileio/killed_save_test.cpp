@@ -31,7 +31,7 @@
 extern char** environ;
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // Starts a program with its arguments, its complaints about injected failures silenced;
 // its process id.
@@ -289,5 +289,5 @@ INSTANTIATE_TEST_SUITE_P(
                  true}),
     [](const auto& test) { return test.param.label; });
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

@@ -19,7 +19,7 @@
 #include "tests/support/listed.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 std::shared_ptr<const FolderNames> ReadOf(const std::vector<std::string>& files) {
   QTemporaryDir dir;
@@ -83,5 +83,5 @@ TEST(NameList, SaysHowManyNamesInFrontTwoListsShare) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

@@ -14,7 +14,7 @@
 #include "tests/support/permission_checks.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using varneth::testing::MakeDeviceNode;
 using varneth::testing::MakeFifo;
@@ -88,5 +88,5 @@ TEST_F(ReadFileTest, AFileThisUserMayNotReadIsUnreadable) {
   ExpectReads({{"locked", ReadError::Unreadable, ""}});
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

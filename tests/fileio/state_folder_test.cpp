@@ -12,7 +12,7 @@
 #include "tests/support/scoped_variable.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using varneth::testing::ScopedVariable;
 
@@ -38,5 +38,5 @@ TEST(StateFolder, FollowsTheXdgRules) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

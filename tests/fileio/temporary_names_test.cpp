@@ -16,7 +16,7 @@
 #include "tests/fileio/fileio_fixture.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class TemporaryNamesTest : public FolderTest {};
 
@@ -79,5 +79,5 @@ TEST_F(TemporaryNamesTest, ASaveAndAStartRemoveTheStraysOfTheirFolderAndNothingE
   EXPECT_EQ(Get(PathOf("sub/char.ary")), "new");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

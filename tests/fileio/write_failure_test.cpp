@@ -21,7 +21,7 @@
 #include "tests/support/permission_checks.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using varneth::testing::ImmutableFolder;
 using varneth::testing::PermissionChecksOn;
@@ -140,5 +140,5 @@ TEST_F(WriteFailureTest, EachFailureNamesItsReason) {
   ::chmod(PathOf("locked").c_str(), 0755);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

@@ -16,7 +16,7 @@
 #include "tests/support/permission_checks.h"
 
 namespace varneth::fileio {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using varneth::testing::ImmutableFolder;
 using varneth::testing::MakeDeviceNode;
@@ -206,5 +206,5 @@ TEST_F(WriteFileTest, ANameTheFileSystemCannotHoldIsRefused) {
   EXPECT_EQ(Names(Folder()), std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fileio

@@ -17,7 +17,7 @@
 #include "fuzz/driver_session.h"
 
 namespace varneth::fuzz {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 struct Input {
   std::string name;
@@ -55,5 +55,5 @@ TEST(FuzzCorpus, CharacterFilesReadAlikeInEveryEditorsForm) {
   for (const Input& input : inputs) EXPECT_EQ(CheckCharacterFile(input.bytes), "") << input.name;
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::fuzz

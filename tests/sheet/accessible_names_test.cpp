@@ -20,7 +20,7 @@
 #include "tests/support/state_text.h"
 
 namespace varneth::sheet::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::IsEmpty;
 using varneth::testing::NameOf;
@@ -124,5 +124,5 @@ TEST(AccessibleNamesOfThePanel, NameTheMemoAndTheCalculator) {
   EXPECT_EQ(AccessibleName(form.Controls(), *form.CalcCheck1), "モニタする");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet::testing

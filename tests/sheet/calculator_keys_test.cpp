@@ -16,7 +16,7 @@
 #include "sheet/form1.h"
 
 namespace varneth::sheet {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 struct Window {
   Window() : form(Edition::Full, folder.path().toStdString()) {
@@ -79,5 +79,5 @@ TEST(CalculatorKeys, TheCompactEditionTakesNoKeys) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet

@@ -17,7 +17,7 @@
 #include "tests/sheet/form_fixture.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using sheet::ChartFigures;
 using sheet::ChartPoint;
@@ -147,5 +147,5 @@ TEST(ChartCsvTest, AHeaderThenARowPerValueQuotedWhereACellNeedsIt) {
             "2,\"1,5\",7,\r\n");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

@@ -13,7 +13,7 @@
 #include "tests/sheet/form_fixture.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using sheet::Standing;
 
@@ -65,5 +65,5 @@ TEST_F(CompareColumnsTest, EachFigureAgainstTheBaseInSignAndWords) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

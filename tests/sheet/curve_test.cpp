@@ -19,7 +19,7 @@
 #include "tests/sheet/random_state.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using sheet::CurvePoint;
 using sheet::CurveQuestion;
@@ -166,5 +166,5 @@ TEST_F(CurveTest, QuestionsItCannotAnswerAreRefusedBeforeAnyPoint) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

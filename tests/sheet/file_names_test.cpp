@@ -18,7 +18,7 @@
 #include "toolkit/shown_name.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 struct Name {
   std::string bytes;  // without ".ary"
@@ -149,5 +149,5 @@ TEST_F(FileNames, AFolderOfEveryNameOpensInTheFolderList) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

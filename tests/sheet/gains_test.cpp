@@ -16,7 +16,7 @@
 #include "tests/sheet/random_state.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using sheet::Gain;
 using sheet::kGainFigures;
@@ -126,5 +126,5 @@ TEST_F(GainsTest, RankingPutsTheBestChangePerPointFirst) {
   EXPECT_EQ(sheet::RankGains(gains, kCastTime), (Order{3, 4, 1, 2, 0}));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

@@ -11,7 +11,7 @@
 #include "sheet/form1.h"
 
 namespace varneth::sheet {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class JobSelectionTest : public ::testing::Test {
  protected:
@@ -54,5 +54,5 @@ TEST_F(JobSelectionTest, AColumnWithoutAJobKeepsItsListsAndFigures) {
   EXPECT_EQ(form->Text3[4]->Text(), hp);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet

@@ -16,7 +16,7 @@
 #include "tests/sheet/form_fixture.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class LastSessionTest : public FormTest {
  protected:
@@ -74,5 +74,5 @@ TEST_F(LastSessionTest, AKeptFileThatCannotBeReadChangesNothing) {
             std::vector<std::string>{"前回の終了時の記録がありません。何も変えていません。"});
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

@@ -19,7 +19,7 @@
 #include "tests/support/listed.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class LoadBadFile : public FormTest {
  protected:
@@ -211,5 +211,5 @@ TEST_F(LoadBadFile, MessagesNameTheLineTheValueAndTheFault) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

@@ -17,7 +17,7 @@
 #include "tests/support/file_system.h"
 
 namespace varneth::workspace {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using varneth::testing::ImmutableFolder;
 using varneth::testing::MakeDeviceNode;
@@ -223,5 +223,5 @@ TEST_F(PanelTest, AReadOnlyMemoIsRefusedEvenWhereItCouldBeReplaced) {
   EXPECT_EQ(questions_, std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::workspace

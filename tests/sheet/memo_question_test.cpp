@@ -15,7 +15,7 @@
 #include "tests/sheet/panel_fixture.h"
 
 namespace varneth::workspace {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 constexpr std::string_view kOld = "\"the user's own\"\r\n";
 
@@ -156,5 +156,5 @@ TEST_F(MemoQuestionTest, WithoutAnyoneToAnswerNothingIsReplaced) {
   EXPECT_EQ(ReadBytes(PathOf("text.txt")), kOld);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::workspace

@@ -19,7 +19,7 @@
 #include "tests/support/listed.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using sheet::Form1;
 
@@ -134,5 +134,5 @@ TEST_F(OpenFile, ABadCharacterFileGetsLoadsMessageInItsFolder) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(InOther("KEEP.ARY"))));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

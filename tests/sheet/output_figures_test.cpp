@@ -17,7 +17,7 @@
 #include "tests/sheet/window_fixture.h"
 
 namespace varneth::sheet::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using window::ControlRow;
 
@@ -79,5 +79,5 @@ TEST_F(OutputFiguresTest, NoTwoFiguresShareAWordOrAName) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet::testing

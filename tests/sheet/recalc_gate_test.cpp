@@ -15,7 +15,7 @@
 #include "toolkit/text_box.h"
 
 namespace varneth::sheet {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // The text boxes of one column, by name and index.
 std::map<std::string, std::string> ColumnTexts(Form1& form, int column) {
@@ -63,5 +63,5 @@ TEST(RecalcGate, APassOfOneColumnLeavesTheOthersAlone) {
   EXPECT_EQ(form.Text8[0]->Text(), "typed");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet

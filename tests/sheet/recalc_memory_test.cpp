@@ -23,7 +23,7 @@
 #include "toolkit/state_copy.h"
 
 namespace varneth::sheet {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 constexpr int kKnight = 7;
 constexpr int kBless = 4;  // "ブレス10": the STR label shows the job bonus plus 10
@@ -157,5 +157,5 @@ TEST(RecalcMemory, APassAfterAnyInputChangedComputesAnew) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet

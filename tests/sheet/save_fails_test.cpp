@@ -20,7 +20,7 @@
 #include "tests/support/file_system.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // Writes past `bytes` fail while this lives, as on a full disk.
 class FileSizeLimit {
@@ -189,5 +189,5 @@ TEST_F(SaveFails, TheOldFileIsMentionedOnlyWhereThereWasOne) {
                 "a value beyond the range");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

@@ -20,7 +20,7 @@
 #include "tests/support/listed.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using sheet::Form1;
 
@@ -364,5 +364,5 @@ TEST_F(SaveLoad, WarnsWritesNothingAndStillRefreshesTheFileList) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

@@ -17,7 +17,7 @@
 #include "toolkit/state_copy.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class ShareCodeTest : public FormTest {
  protected:
@@ -160,5 +160,5 @@ TEST_F(ShareCodeTest, BlanksAroundACodeAreIgnored) {
   EXPECT_EQ(ColumnDifferences(*form, 0, *form, 2), std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

@@ -18,7 +18,7 @@
 #include "tests/support/state_text.h"
 
 namespace varneth::sheet {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -86,5 +86,5 @@ TEST(StoppedColumn, TheFlagClearsAsSoonAsTheColumnCanBeComputed) {
   EXPECT_NE(form.Text3[0]->Text(), hp) << "VIT 5 counts once the column computes again";
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet

@@ -22,7 +22,7 @@
 #include "tools/varneth-script/driver.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using Picture = std::map<std::string, std::string>;
 
@@ -226,5 +226,5 @@ TEST_F(UndoTest, TheHistoryKeepsItsLastThousandSteps) {
   EXPECT_EQ(Differences(Part(true), at200), std::vector<std::string>{});
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

@@ -18,7 +18,7 @@
 #include "tests/sheet/form_fixture.h"
 
 namespace varneth::charfile::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using sheet::ClickOn;
 using sheet::PickIn;
@@ -231,5 +231,5 @@ TEST_F(WhatIfTest, ALongMemoKeptByItsStartIsToldAsAWholeCopyTellsIt) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::charfile::testing

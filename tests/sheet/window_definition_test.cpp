@@ -14,7 +14,7 @@
 #include "tests/support/listed.h"
 
 namespace varneth::sheet::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using toolkit::Control;
 using toolkit::Kind;
@@ -263,5 +263,5 @@ TEST_F(WindowDefinitionTest, ColumnsStayBetweenTheRulesInsideTheCompactWindow) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet::testing

@@ -10,7 +10,7 @@
 #include "tests/support/listed.h"
 
 namespace varneth::sheet::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using toolkit::Control;
 using toolkit::Rect;
@@ -135,5 +135,5 @@ TEST_F(WindowPanelTest, KeysFormADeskCalculatorGrid) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::sheet::testing

@@ -15,7 +15,7 @@
 #include "tests/support/permission_checks.h"
 
 namespace varneth::workspace {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 TEST_F(PanelTest, MemoPathStartsAsTextTxtInTheWorkingFolder) {
   EXPECT_EQ(form_.MemoPath, PathOf("text.txt"));
@@ -194,5 +194,5 @@ TEST_F(PanelTest, AColumnResetClearsTheCalculationUnderWay) {
   EXPECT_EQ(form_.CalcText1->Text(), "3");
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::workspace

@@ -16,7 +16,7 @@
 #include "toolkit/window.h"
 
 namespace varneth::toolkit {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 TEST(TextBoxEvents, ChangeOnlyWhenTheTextDiffers) {
   TextBox box("Text1", 0);
@@ -182,5 +182,5 @@ TEST(LabelEvents, CaptionWritesRaiseNothingButAClickDoes) {
   EXPECT_EQ(clicks, 1);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::toolkit

@@ -16,7 +16,7 @@
 #include "tests/support/listed.h"
 
 namespace varneth::toolkit {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 void Touch(const QString& path) {
   QFile file(path);
@@ -121,5 +121,5 @@ TEST(DriveListTest, RootComesFirstAndChangeOnlyForAnotherDrive) {
   EXPECT_FALSE(list.SetListIndex(2));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::toolkit

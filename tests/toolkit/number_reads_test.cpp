@@ -15,7 +15,7 @@
 #include "toolkit/text_box.h"
 
 namespace varneth::toolkit {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 void ExpectReads(const convert::NumberReads& reads, double leading, bool strict) {
   EXPECT_EQ(reads.leading, leading);
@@ -64,5 +64,5 @@ TEST(NumberReads, CaptionReadingsFollowTheCaption) {
   EXPECT_TRUE(std::isinf(label.CaptionNumbers().leading));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::toolkit

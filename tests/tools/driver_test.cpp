@@ -24,7 +24,7 @@
 #include "toolkit/shown_text.h"
 
 namespace varneth::script {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class DriverTest : public ::testing::Test {
  protected:
@@ -235,5 +235,5 @@ TEST_F(DriverTest, PickfileTakesTheNameAsTheListShowsIt) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::script

@@ -19,7 +19,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -206,6 +206,6 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfControl, AccessibleActionTest,
                                   sheet::NameOf(std::get<1>(param.param));
                          });
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -17,7 +17,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::Contains;
 using ::testing::HasSubstr;
@@ -72,6 +72,6 @@ TEST_F(AccessibleSpeechTest, TheWhatIfAndTheLastChangeAreSaidWithTheFocusedContr
               HasSubstr("余り 46 → 44 (−2)\nSTR 2 → 3 (+1)"));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -28,7 +28,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::IsEmpty;
 using toolkit::Kind;
@@ -214,6 +214,6 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, AccessibleTreeTest,
                          ::testing::Values(sheet::Edition::Full, sheet::Edition::Compact),
                          sheet::EditionTestName);
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

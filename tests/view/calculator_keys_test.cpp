@@ -15,7 +15,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 TEST_F(WindowTest, TheCalculatorTakesKeys) {
   Click("CalcCheck1", 0);
@@ -46,6 +46,6 @@ TEST_F(WindowTest, TheCalculatorTakesKeys) {
       << "Escape is CA";
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

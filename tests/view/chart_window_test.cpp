@@ -44,7 +44,7 @@
 #include "view/features/gains_table.h"
 
 namespace varneth::view::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 int InputPlace(std::string_view label) {
   for (std::size_t k = 0; k < std::size(sheet::kChartInputs); ++k) {
@@ -413,5 +413,5 @@ TEST(ChartModuleTest, AModuleThatCannotBeLoadedGivesNoOpenerAndTheReason) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::view::testing

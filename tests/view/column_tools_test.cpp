@@ -49,7 +49,7 @@
 #include "view/features/what_if_tips.h"
 
 namespace varneth::view::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class ColumnToolsTest : public WindowTest {
  protected:
@@ -481,5 +481,5 @@ TEST_F(ColumnToolsTest, BetterAndWorseStayApartToProtanopesAndDeuteranopes) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::view::testing

@@ -19,7 +19,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using toolkit::Kind;
 
@@ -127,7 +127,7 @@ std::pair<std::string, std::string> ShownPair(const toolkit::Control& c, const Q
   return {};
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 std::map<std::string, std::string> ModelState(sheet::Form1& form) {
   std::map<std::string, std::string> state;

@@ -26,7 +26,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::IsEmpty;
 
@@ -148,6 +148,6 @@ TEST(JapaneseMessagesTest, AreShownAsTheFormWroteThem) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -28,7 +28,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::IsEmpty;
 using varneth::testing::NameOf;
@@ -109,6 +109,6 @@ TEST_P(EnglishWindowTest, FitsEveryWordOfACommandButtonsCaptionInTheButton) {
 INSTANTIATE_TEST_SUITE_P(BothEditions, EnglishWindowTest,
                          ::testing::Values(sheet::Edition::Full, sheet::Edition::Compact));
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -24,7 +24,7 @@
 #include "view/controls/control_widgets.h"
 
 namespace varneth::view {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 struct Case {
   const char* what;
@@ -91,5 +91,5 @@ TEST(EntryListLook, DrawsAsQtsItemListDrawsTheSameNames) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::view

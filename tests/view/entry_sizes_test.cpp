@@ -15,7 +15,7 @@
 #include <QString>
 
 namespace varneth::view {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 TEST(PlainWidths, MeasuresBytesAsTheTextTheyShowInAnyOrder) {
   // Sorted, then shuffled so that a longer start measured before does not fit the next name.
@@ -36,5 +36,5 @@ TEST(PlainWidths, MeasuresBytesAsTheTextTheyShowInAnyOrder) {
   EXPECT_LT(widths.Width(std::string("caf\xC3\xA9")), 0) << "not ASCII: measured as its text";
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::view

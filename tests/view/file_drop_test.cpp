@@ -24,7 +24,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class FileDrop : public WindowTest {
  public:
@@ -137,6 +137,6 @@ TEST_F(FileDrop, ANameThatIsNotUtf8OpensAndIsShownDecoded) {
   EXPECT_EQ(file1->index(0, 0).data().toString(), QStringLiteral("bad\\xFF.ary"));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -28,7 +28,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // The widest figures: five-digit HP, two decimals, three decimals, exponent forms of both
 // signs, the beyond-range texts.
@@ -280,6 +280,6 @@ TEST_F(WindowTest, AFieldLeftAfterEditingLooksAsBeforeIt) {
   EXPECT_EQ(field->grab().toImage(), before);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

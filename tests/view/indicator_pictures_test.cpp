@@ -17,7 +17,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 struct Step {
   const char* what;
@@ -90,6 +90,6 @@ TEST(IndicatorPicturesTest, EachStateIsDrawnAsTheStyleDrawsIt) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -23,7 +23,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -253,6 +253,6 @@ TEST_F(WindowTest, NumberFieldsTakeNoInputMethodAndNameFieldsDo) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -19,7 +19,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::IsEmpty;
 
@@ -116,6 +116,6 @@ TEST_F(WindowTest, ButtonCaptionsFitTheirControls) {
   EXPECT_THAT(clipped, IsEmpty());
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -24,7 +24,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 // a, no-break space, b, line separator, c, paragraph separator, d, tab, e, CR LF, f, an emoji,
 // g, a CJK character outside the BMP, h.
@@ -252,6 +252,6 @@ TEST(MemoText, PiecesOfAnySizeMakeTheSamePicture) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

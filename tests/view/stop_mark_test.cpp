@@ -14,7 +14,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 const QString kAskForNumber = QStringLiteral("数値を入力してください");
 
@@ -50,6 +50,6 @@ TEST_F(WindowTest, AFieldThatStopsItsColumnIsMarkedUntilItHoldsANumber) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

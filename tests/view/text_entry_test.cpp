@@ -15,7 +15,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 QString Q(const char* text) { return QString::fromUtf8(text); }
 
@@ -117,6 +117,6 @@ TEST(TextOffsets, TextsRoundTripThroughTheWidgetForm) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -22,7 +22,7 @@
 #include "view/features/comparison_tints.h"
 
 namespace varneth::view::testing {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class UndoKeysTest : public WindowTest {
  protected:
@@ -150,5 +150,5 @@ TEST_F(UndoKeysTest, TheColumnMenuNamesItsColumnAndTheStepsToUndo) {
   EXPECT_TRUE(texts(third).contains(QStringLiteral("元に戻す: 列1 STR を 1 上げる")));
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::view::testing

@@ -16,7 +16,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::IsEmpty;
 using ::testing::Not;
@@ -236,6 +236,6 @@ TEST_P(UserActionTest, GivesTheStateOfTheSameScriptAndShowsIt) {
 INSTANTIATE_TEST_SUITE_P(EveryKindOfControl, UserActionTest, ::testing::ValuesIn(Cases()),
                          [](const auto& param) { return std::string(param.param.name); });
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -16,7 +16,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 constexpr int kPatienceMs = 5000;
 
@@ -32,7 +32,7 @@ QPoint EntryCentre(QListView* list, int row) {
   return {std::min(centre.x(), list->viewport()->width() / 2), centre.y()};
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 WorkingFolder::WorkingFolder() {
   if (!folder_.isValid()) throw std::runtime_error("no temporary folder");

@@ -21,7 +21,7 @@
 
 namespace varneth::view::testing {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 using ::testing::IsEmpty;
 using varneth::testing::NameOf;
@@ -291,6 +291,6 @@ INSTANTIATE_TEST_SUITE_P(
                                  {600, 576},
                                  {{600, 576}, {600, 324}, {600, 276}, {600, 576}, {600, 324}}}));
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 
 }  // namespace varneth::view::testing

@@ -18,7 +18,7 @@
 #include "convert/convert.h"
 
 namespace varneth::workspace {
-namespace {
+namespace VARNETH_UNITY_ID {
 
 const std::string kError(kCalcErrorText);
 
@@ -230,5 +230,5 @@ TEST(Calculator, PowerOfANegativeEntryIsOne) {
   }
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::workspace

@@ -23,7 +23,7 @@
 
 namespace varneth::workspace {
 
-namespace {
+namespace VARNETH_UNITY_ID {
 
 class MemoFileTest : public ::testing::Test {
  protected:
@@ -204,5 +204,5 @@ TEST_F(MemoFileTest, FailedSaveLeavesTheOldFile) {
   std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
-}  // namespace
+}  // namespace VARNETH_UNITY_ID
 }  // namespace varneth::workspace
