@@ -22,15 +22,13 @@ namespace {
 // and the byte after it that tells whether the start ends inside a character).
 constexpr std::size_t kKeptBytes = 4096;
 
-bool IsNumber(std::string_view text) { return convert::StrictNumber(text).has_value(); }
-
 // The memo box whose text may be kept by its start alone: the words then read the same of the
 // start as of the whole text, which is not a number and does not start with one.
 const toolkit::TextBox* LongMemo(const toolkit::Control& control) {
   if (control.GetKind() != toolkit::Kind::TextBox) return nullptr;
   const auto& box = static_cast<const toolkit::TextBox&>(control);
   if (!box.multiLine || box.Text().size() <= kKeptBytes || box.Numbers().strict) return nullptr;
-  return IsNumber(std::string_view(box.Text()).substr(0, kKeptBytes)) ? nullptr : &box;
+  return convert::StrictNumber(std::string_view(box.Text()).substr(0, kKeptBytes)) ? nullptr : &box;
 }
 
 }  // namespace
